@@ -1,0 +1,13 @@
+# The two commands of the README. Each installs what is missing first.
+BUILD_DIR ?= build
+CMAKE_FLAGS ?=
+
+.PHONY: test deps-test
+
+test: deps-test
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+deps-test:
+	@scripts/install-deps.sh test

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Kalto needs, only those that are missing.
+#   install-deps.sh run    packages to build and run the program
+#   install-deps.sh test   those, plus what the tests and benchmarks need
+# Quiet when everything is already there; needs root (or sudo) otherwise.
+set -euo pipefail
+
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation2)
+test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xauth xdotool openbox x11-utils)
+
+case "${1:-run}" in
+  run)  wanted=("${run_packages[@]}") ;;
+  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+((${#missing[@]})) || exit 0
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+  command -v sudo >/dev/null || { echo "Missing packages: ${missing[*]} (run as root to install them)" >&2; exit 1; }
+  sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,82 @@
+#include "conversion/decimal_form.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "conversion/power_of_ten.h"
+
+namespace kalto::detail {
+namespace {
+
+constexpr int kWorkingDigits = 18;
+
+// floor(a / b) for b > 0, whatever the sign of a.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The decimal digits of n, left-padded with "0" to `width`.
+std::string Digits(std::uint64_t n, int width) {
+  std::string text(static_cast<std::size_t>(width), '0');
+  for (auto it = text.rbegin(); it != text.rend() && n != 0; ++it, n /= 10) {
+    *it = static_cast<char>('0' + n % 10);
+  }
+  return text;
+}
+
+}  // namespace
+
+DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
+  DecimalForm form;
+  if (std::isnan(value)) {
+    form.kind = DecimalForm::Kind::NaN;
+    return form;
+  }
+  if (std::isinf(value)) {
+    form.kind = DecimalForm::Kind::Infinite;
+    form.negative = std::signbit(value);
+    return form;
+  }
+  if (std::fpclassify(value) != FP_NORMAL) return form;  // zero or subnormal
+
+  // First estimate of E from the binary exponent (19728 / 65536 ~ log10 2).
+  const Extended magnitude = std::fabs(value);
+  int exponent = FloorDiv(std::ilogb(magnitude) * 19728, 65536) + 1;
+  Extended n = std::rint(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent));
+  while (n >= 1e18L) {
+    n = std::rint(n / 10);
+    ++exponent;
+  }
+  std::string digits = Digits(static_cast<std::uint64_t>(n), kWorkingDigits);
+  // The estimate can come out one too high for very small values; a leading
+  // zero would then count as a significant digit and show in the text.
+  while (digits.size() > 1 && digits.front() == '0') {
+    digits.erase(0, 1);
+    --exponent;
+  }
+
+  int keep = exponent + decimals;
+  if (keep < 0) return form;
+  keep = std::min(keep, precision);
+  if (static_cast<std::size_t>(keep) < digits.size()) {
+    const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
+    digits.resize(static_cast<std::size_t>(keep));
+    if (roundUp) {
+      while (!digits.empty() && digits.back() == '9') digits.pop_back();
+      if (digits.empty()) {
+        digits = "1";
+        ++exponent;
+      } else {
+        ++digits.back();
+      }
+    }
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  if (digits.empty()) return form;
+
+  form.exponent = exponent;
+  form.negative = std::signbit(value);
+  form.digits = std::move(digits);
+  return form;
+}
+
+}  // namespace kalto::detail

@@ -1,0 +1,174 @@
+#include "conversion/decimal_text.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+#include "conversion/decimal_form.h"
+#include "conversion/exceptions.h"
+#include "conversion/power_of_ten.h"
+
+namespace kalto {
+namespace {
+
+using detail::DecimalForm;
+
+char currentSeparator = '.';
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int DigitValue(char c) { return c - '0'; }
+
+// Masks every floating-point exception and clears the flags for the lifetime
+// of the guard, then puts the caller's environment back, flags included.
+class QuietFloatingPoint {
+ public:
+  QuietFloatingPoint() { std::feholdexcept(&saved_); }
+  ~QuietFloatingPoint() { std::fesetenv(&saved_); }
+  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
+  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
+
+ private:
+  std::fenv_t saved_;
+};
+
+[[noreturn]] void NotANumber(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// A non-negative integer in decimal.
+std::string Decimal(int n) {
+  std::string text;
+  do {
+    text += static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return {text.rbegin(), text.rend()};
+}
+
+// Writes `count` digits of `digits` from position `from`, "0" where the
+// position lies outside the string.
+void AppendDigits(std::string& out, const std::string& digits, int from, int count) {
+  for (int i = from; i < from + count; ++i) {
+    out += i >= 0 && static_cast<std::size_t>(i) < digits.size()
+               ? digits[static_cast<std::size_t>(i)]
+               : '0';
+  }
+}
+
+std::string NonFiniteText(const DecimalForm& form) {
+  if (form.kind == DecimalForm::Kind::NaN) return "NAN";
+  return form.negative ? "-INF" : "INF";
+}
+
+// Number of decimals asked for by a pattern "0" or "0.0...0".
+int PatternDecimals(std::string_view pattern) {
+  if (pattern == "0") return 0;
+  if (pattern.size() < 3 || pattern.substr(0, 2) != "0." ||
+      pattern.find_first_not_of('0', 2) != std::string_view::npos) {
+    throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
+  }
+  return static_cast<int>(pattern.size() - 2);
+}
+
+}  // namespace
+
+void SetDecimalSeparator(char separator) { currentSeparator = separator; }
+char DecimalSeparator() { return currentSeparator; }
+
+Extended TextToNumber(std::string_view text) {
+  const QuietFloatingPoint quiet;
+  const std::size_t end = text.size();
+  std::size_t i = 0;
+  auto skipBlanks = [&] {
+    while (i < end && text[i] == ' ') ++i;
+  };
+
+  skipBlanks();
+  bool negative = false;
+  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  Extended accumulator = 0;
+  bool mantissaSeen = false;
+  std::int64_t fractionDigits = 0;
+  auto accumulate = [&] {
+    accumulator = accumulator * 10 + DigitValue(text[i++]);
+    if (std::isinf(accumulator)) NotANumber(text);
+  };
+  while (i < end && IsDigit(text[i])) {
+    accumulate();
+    mantissaSeen = true;
+  }
+  if (i < end && text[i] == currentSeparator) {
+    ++i;
+    mantissaSeen = true;
+    while (i < end && IsDigit(text[i])) {
+      accumulate();
+      ++fractionDigits;
+    }
+  }
+  if (!mantissaSeen) NotANumber(text);
+
+  std::int64_t exponent = 0;
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+    while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + DigitValue(text[i++]);
+    if (exponentNegative) exponent = -exponent;
+  }
+  skipBlanks();
+  if (i != end) NotANumber(text);
+
+  Extended value = detail::ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
+  if (std::isinf(value)) NotANumber(text);
+  return negative ? -value : value;
+}
+
+std::string NumberToText(Extended value) {
+  const DecimalForm form = detail::ToDecimalForm(value, 15, detail::kNoDecimalLimit);
+  if (form.kind != DecimalForm::Kind::Finite) return NonFiniteText(form);
+
+  std::string out = form.negative ? "-" : "";
+  const std::string& digits = form.digits;
+  const int e = form.exponent;
+  const int count = static_cast<int>(digits.size());
+  if (digits.empty()) {
+    out += '0';
+  } else if (e > 15 || e < -3) {
+    out += digits[0];
+    if (count > 1) out += currentSeparator + digits.substr(1);
+    out += 'E';
+    if (e - 1 < 0) out += '-';
+    out += Decimal(std::abs(e - 1));
+  } else if (e <= 0) {
+    out += '0';
+    out += currentSeparator;
+    out.append(static_cast<std::size_t>(-e), '0');
+    out += digits;
+  } else {
+    AppendDigits(out, digits, 0, e);
+    if (count > e) out += currentSeparator + digits.substr(static_cast<std::size_t>(e));
+  }
+  return out;
+}
+
+std::string NumberToPatternText(std::string_view pattern, Extended value) {
+  const int decimals = PatternDecimals(pattern);
+  const DecimalForm form = detail::ToDecimalForm(value, 18, decimals);
+  if (form.kind != DecimalForm::Kind::Finite || form.exponent > 18) return NumberToText(value);
+
+  std::string out = form.negative ? "-" : "";
+  if (form.exponent >= 1) {
+    AppendDigits(out, form.digits, 0, form.exponent);
+  } else {
+    out += '0';
+  }
+  if (decimals > 0) {
+    out += currentSeparator;
+    AppendDigits(out, form.digits, form.exponent, decimals);
+  }
+  return out;
+}
+
+}  // namespace kalto
