@@ -26,8 +26,9 @@ std::string CurrencyToEuroText(std::string_view boxText, double taux) {
 }
 
 std::string EuroToCurrencyText(std::string_view boxText, double taux, std::string_view monnaie) {
-  return ConvertedAmount(boxText, [taux](double amount) { return amount * taux; },
-                         " " + std::string(monnaie));
+  std::string unit = " ";
+  unit += monnaie;
+  return ConvertedAmount(boxText, [taux](double amount) { return amount * taux; }, unit);
 }
 
 std::string DeviseTitle(std::string_view monnaie) { return std::string(monnaie) + "  >  Euros"; }

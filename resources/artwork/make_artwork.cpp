@@ -1,0 +1,234 @@
+// Draws Kalto's pictures and writes them as indexed PNG files:
+//   fond.png    the background, 391 x 308, 16 shades of brown
+//   close.png   the close disc, 14 x 14, four colours, silver surround
+//   kalto.png   the icon, 32 x 32, the 16-colour palette, transparent ground
+// Usage: make_artwork OUTPUT_DIR   (runs headless: QT_QPA_PLATFORM=offscreen)
+// Everything is deterministic, so running it again gives the same files.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// A small deterministic generator for the stone's speckles.
+class Noise {
+ public:
+  double Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 7;
+    state_ ^= state_ << 17;
+    return static_cast<double>(state_ % 1000000) / 1000000.0;
+  }
+
+ private:
+  std::uint64_t state_ = 0x4b616c746f2d3132ULL;
+};
+
+// Sixteen browns from RGB(16, 7, 8) to RGB(247, 241, 234), dark to light.
+QList<QRgb> BrownPalette() {
+  QList<QRgb> palette;
+  for (int i = 0; i < 16; ++i) {
+    const double t = i / 15.0;
+    const double warm = std::pow(t, 0.85);
+    palette << qRgb(static_cast<int>(16 + (247 - 16) * warm), static_cast<int>(7 + (241 - 7) * std::pow(t, 1.05)),
+                    static_cast<int>(8 + (234 - 8) * std::pow(t, 1.15)));
+  }
+  return palette;
+}
+
+// The letters "Kalto" as a path filling the box from (27, 12) to (372, 72).
+QPainterPath Lettering() {
+  QFont font("DejaVu Serif");
+  font.setBold(true);
+  font.setPixelSize(100);
+  QPainterPath path;
+  path.addText(0, 0, font, "Kalto");
+  const QRectF from = path.boundingRect();
+  const QRectF to(27, 12, 345, 60);
+  QTransform fit;
+  fit.translate(to.left(), to.top());
+  fit.scale(to.width() / from.width(), to.height() / from.height());
+  fit.translate(-from.left(), -from.top());
+  return fit.map(path);
+}
+
+// Coverage (0..1) of a path, anti-aliased, over a width x height grid.
+std::vector<double> Coverage(const QPainterPath& path, int width, int height) {
+  QImage mask(width, height, QImage::Format_Grayscale8);
+  mask.fill(0);
+  QPainter painter(&mask);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(path, Qt::white);
+  painter.end();
+  std::vector<double> coverage(static_cast<std::size_t>(width * height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) coverage[static_cast<std::size_t>(y * width + x)] = qGray(mask.pixel(x, y)) / 255.0;
+  }
+  return coverage;
+}
+
+QImage Background() {
+  constexpr int kWidth = 391, kHeight = 308, kBevel = 5;
+  Noise noise;
+  const QPainterPath letters = Lettering();
+  const auto face = Coverage(letters, kWidth, kHeight);
+  const auto shadow = Coverage(letters.translated(3, 3), kWidth, kHeight);
+  const auto light = Coverage(letters.translated(-1, -1), kWidth, kHeight);
+
+  QImage image(kWidth, kHeight, QImage::Format_Indexed8);
+  image.setColorTable(BrownPalette());
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      // Stone: a mid brown, mottled, with dark and light grains.
+      double shade = 5.2 + 0.9 * std::sin(x * 0.045 + y * 0.03) * std::cos(y * 0.05 - x * 0.02);
+      const double grain = noise.Next();
+      if (grain < 0.10) shade -= 1.6;
+      else if (grain > 0.93) shade += 1.6;
+      else shade += (grain - 0.5) * 1.2;
+
+      // Embossed lettering: a dark drop shadow, a lit upper-left edge, a warm face.
+      const auto i = static_cast<std::size_t>(y * kWidth + x);
+      shade = shade * (1 - shadow[i]) + 1.0 * shadow[i];
+      shade = shade * (1 - light[i]) + 13.5 * light[i];
+      shade = shade * (1 - face[i]) + (8.5 + (grain - 0.5) * 1.5 - (y - 12) * 0.04) * face[i];
+
+      // Raised panel: light bevel on the top and left, dark on the bottom and right.
+      const int right = kWidth - 2 - x, bottom = kHeight - 2 - y;  // the last column and row never show
+      if (std::min(right, bottom) < kBevel && std::min(right, bottom) <= std::min(x, y)) {
+        shade = 0.6 + std::min(right, bottom) * 0.5;
+      } else if (std::min(x, y) < kBevel) {
+        shade = 14.6 - std::min(x, y) * 0.9;
+      }
+      image.setPixel(x, y, static_cast<uint>(std::clamp(static_cast<int>(std::lround(shade)), 0, 15)));
+    }
+  }
+  return image;
+}
+
+QImage CloseDisc() {
+  enum : uint { Silver, Black, Red, White };
+  QImage image(14, 14, QImage::Format_Indexed8);
+  image.setColorTable({qRgb(192, 192, 192), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(255, 255, 255)});
+  image.fill(Silver);
+  // The disc, 13 wide and 12 high, from column 0 and row 1.
+  const double cx = 6.0, cy = 6.5, rx = 6.5, ry = 6.0;
+  for (int y = 1; y <= 12; ++y) {
+    for (int x = 0; x <= 12; ++x) {
+      const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+      const double r = std::sqrt(dx * dx + dy * dy);
+      if (r > 1.0) continue;
+      image.setPixel(x, y, r > 0.62 ? Black : Red);
+    }
+  }
+  for (const QPoint p : {QPoint(4, 3), QPoint(3, 4), QPoint(4, 4), QPoint(5, 3)}) image.setPixel(p, White);
+  return image;
+}
+
+// The 16 colours of the standard palette, and a 17th entry for transparency.
+QList<QRgb> StandardPalette() {
+  return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+          qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+          qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+          qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
+          qRgba(0, 0, 0, 0)};
+}
+
+void Coin(QPainter& painter, QPointF centre, double radius, QColor face, QColor rim) {
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(rim);
+  painter.drawEllipse(centre, radius, radius * 0.85);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(face);
+  painter.drawEllipse(centre + QPointF(-0.5, -0.5), radius - 1.5, radius * 0.85 - 1.5);
+}
+
+// A green banknote lying from the lower left to the upper right, with a few
+// coins, drawn at `size` pixels and reduced to the 16-colour palette.
+QImage Icon(int size) {
+  QImage art(64, 64, QImage::Format_ARGB32);
+  art.fill(Qt::transparent);
+  QPainter painter(&art);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(32, 30);
+  painter.rotate(-35);
+  const QRectF note(-26, -13, 52, 26);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 150));
+  painter.drawRect(note.translated(3, 3));  // shadow
+  painter.setPen(QPen(Qt::black, 2));
+  painter.setBrush(QColor(0, 255, 255));
+  painter.drawRect(note);  // cyan edge
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 128, 0));
+  painter.drawRect(note.adjusted(3, 3, -3, -3));
+  painter.setPen(QPen(QColor(0, 255, 0), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QPointF(0, 0), 8, 8);
+  QFont font("DejaVu Sans");
+  font.setBold(true);
+  font.setPixelSize(13);
+  painter.setFont(font);
+  painter.setPen(QColor(255, 255, 0));
+  painter.drawText(QRectF(-8, -8, 16, 16), Qt::AlignCenter, QString::fromUtf8("\u20ac"));
+  painter.resetTransform();
+  Coin(painter, QPointF(12, 52), 9, QColor(255, 255, 0), QColor(128, 128, 0));
+  Coin(painter, QPointF(28, 56), 7, QColor(192, 192, 192), QColor(128, 128, 128));
+  Coin(painter, QPointF(54, 50), 8, QColor(255, 255, 0), QColor(128, 128, 0));
+  painter.end();
+
+  const QImage scaled = art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QList<QRgb> palette = StandardPalette();
+  QImage icon(size, size, QImage::Format_Indexed8);
+  icon.setColorTable(palette);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const QRgb pixel = scaled.pixel(x, y);
+      if (qAlpha(pixel) < 128) {
+        icon.setPixel(x, y, 16);
+        continue;
+      }
+      uint best = 0;
+      int bestDistance = INT32_MAX;
+      for (uint i = 0; i < 16; ++i) {
+        const int dr = qRed(pixel) - qRed(palette[static_cast<qsizetype>(i)]);
+        const int dg = qGreen(pixel) - qGreen(palette[static_cast<qsizetype>(i)]);
+        const int db = qBlue(pixel) - qBlue(palette[static_cast<qsizetype>(i)]);
+        const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+        if (distance < bestDistance) bestDistance = distance, best = i;
+      }
+      icon.setPixel(x, y, best);
+    }
+  }
+  return icon;
+}
+
+bool Save(const QImage& image, const QDir& dir, const char* name) {
+  if (image.save(dir.filePath(name), "PNG")) return true;
+  std::fprintf(stderr, "make_artwork: cannot write %s\n", qPrintable(dir.filePath(name)));
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_artwork OUTPUT_DIR\n");
+    return 2;
+  }
+  const QDir dir(QString::fromLocal8Bit(argv[1]));
+  bool ok = Save(Background(), dir, "fond.png") && Save(CloseDisc(), dir, "close.png");
+  for (int size : {32, 48, 64, 128, 256}) {
+    ok = ok && Save(Icon(size), dir, size == 32 ? "kalto.png" : qPrintable(QString("kalto-%1.png").arg(size)));
+  }
+  return ok ? 0 : 1;
+}

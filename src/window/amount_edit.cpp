@@ -1,0 +1,31 @@
+#include "window/amount_edit.h"
+
+#include <QKeyEvent>
+
+namespace kalto {
+
+AmountEdit::AmountEdit(QWidget* parent, KeyPressHandler onKeyPress)
+    : QLineEdit(parent), onKeyPress_(std::move(onKeyPress)) {
+  // Input methods would commit text without key presses, past the filter.
+  setAttribute(Qt::WA_InputMethodEnabled, false);
+  setTextMargins(0, 0, 0, 0);
+}
+
+void AmountEdit::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  // X11 reports Delete as the character 127; it edits, it types nothing.
+  if (text.isEmpty() || event->key() == Qt::Key_Delete) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const char16_t code = text.size() == 1 ? text.front().unicode() : u'\x80';
+  char key = static_cast<char>(code < 0x80 ? code : 0x80);
+  onKeyPress_(key);
+  if (key == '\0') {
+    event->accept();  // dropped: the box never sees it
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace kalto

@@ -1,0 +1,32 @@
+#pragma once
+// Makes a painted control take every mouse press on its rectangle, so that
+// none reaches the window beneath (where a press would start a window move),
+// and reports clicks: a left press on the control followed by the left
+// release inside it. The second press of a double click arrives as a
+// double-click event, not a press, so a double click acts once.
+
+#include <QObject>
+
+class QWidget;
+
+namespace kalto {
+
+class ClickArea : public QObject {
+  Q_OBJECT
+
+ public:
+  // Attaches itself to `control`, which owns it.
+  explicit ClickArea(QWidget* control);
+
+ signals:
+  void clicked();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* control_;
+  bool pressed_ = false;
+};
+
+}  // namespace kalto

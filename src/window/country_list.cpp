@@ -1,0 +1,62 @@
+#include "window/country_list.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace kalto {
+
+CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
+  setColumnCount(1);
+  header()->hide();
+  setIndentation(19);
+  setRootIsDecorated(true);
+  setItemsExpandable(false);
+  setSortingEnabled(false);
+  setEditTriggers(NoEditTriggers);
+  setDragDropMode(NoDragDrop);
+  setSelectionMode(SingleSelection);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);
+}
+
+int CountryList::SelectedPosition() const {
+  const QList<QTreeWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
+}
+
+// Fusion draws no tree lines: a dotted line runs down the left through all
+// the items, with a short branch to each.
+void CountryList::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  const int x = rect.left() + indentation() / 2;
+  const int middle = rect.center().y();
+  const int row = index.row();
+  const int last = topLevelItemCount() - 1;
+  painter->save();
+  QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
+  painter->setPen(pen);
+  painter->drawLine(x, row == 0 ? middle : rect.top(), x, row == last ? middle : rect.bottom());
+  painter->drawLine(x, middle, rect.left() + indentation() - 2, middle);
+  painter->restore();
+}
+
+bool CountryList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect cell = visualRect(index);
+    const QString text = index.data().toString();
+    if (index.isValid() && fontMetrics().horizontalAdvance(text) > viewport()->width() - cell.left()) {
+      QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTreeWidget::viewportEvent(event);
+}
+
+}  // namespace kalto

@@ -1,0 +1,94 @@
+#include "window/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include "conversion/exceptions.h"
+
+namespace kalto {
+namespace {
+
+constexpr qsizetype kKeptEnds = 400;  // characters kept at each end of a long message
+constexpr qsizetype kLineLength = 60;  // longest run without a blank on one line
+
+ErrorBoxPresenter& Presenter() {
+  static ErrorBoxPresenter presenter;
+  return presenter;
+}
+
+// Shows the modal error box owned by `owner`, or hands it to the presenter.
+void Present(const QString& caption, const QString& text, QWidget* owner) {
+  if (Presenter()) {
+    Presenter()(caption, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);  // the message may hold pasted text: never markup
+  box.exec();
+}
+
+// A text that a message box lays out at once and that fits on a screen: a
+// long one keeps its two ends, and runs without a blank are broken.
+QString Displayable(QString text) {
+  if (text.size() > 2 * kKeptEnds + 1) {
+    text = text.left(kKeptEnds) + QStringLiteral(" \u2026 ") + text.right(kKeptEnds);
+  }
+  QString out;
+  out.reserve(text.size() + text.size() / kLineLength);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > kLineLength) {
+      out += u'\n';
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The unqualified name of a failure's type, as "EConvertError".
+QString KindName(const std::exception& failure) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), std::free);
+  QString kind = QString::fromUtf8(status == 0 ? name.get() : typeid(failure).name());
+  return kind.mid(kind.lastIndexOf(u':') + 1);
+}
+
+std::string MessageOf(const std::exception& failure) {
+  const auto* own = dynamic_cast<const Exception*>(&failure);
+  return own != nullptr ? own->Message() : failure.what();
+}
+
+}  // namespace
+
+QString ErrorBoxText(const std::string& message) {
+  std::string full = message;
+  if (!full.empty() && static_cast<unsigned char>(full.back()) > '.') full += '.';
+  return Displayable(QString::fromStdString(full));
+}
+
+QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().left(255); }
+
+void ReportFailure(const std::exception& failure) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  if (dynamic_cast<const EAbort*>(&failure) != nullptr) return;
+  Present(ErrorBoxCaption(), ErrorBoxText(MessageOf(failure)), QApplication::activeWindow());
+}
+
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
+
+void ShowApplicationError(const std::exception& failure) {
+  std::string message = MessageOf(failure);
+  if (!message.empty() && message.back() != '.') message += '.';
+  const QString heading = QString("Exception %1 in module %2.\n").arg(KindName(failure), QApplication::applicationName());
+  Present("Application Error", heading + Displayable(QString::fromStdString(message)), nullptr);
+}
+
+}  // namespace kalto
