@@ -2,12 +2,20 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: test deps-test
+.PHONY: run test deps-run deps-test
+
+run: deps-run
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) --target kalto
+	@$(BUILD_DIR)/kalto
 
 test: deps-test
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+deps-run:
+	@scripts/install-deps.sh run
 
 deps-test:
 	@scripts/install-deps.sh test

@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-utils)
+               xvfb xauth xdotool openbox x11-utils imagemagick)
 
 case "${1:-run}" in
   run)  wanted=("${run_packages[@]}") ;;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Kalto as a user meets it: the real program on a virtual X screen with a
+# window manager (Xvfb, openbox), driven by xdotool and looked at pixel by
+# pixel. Checks that the window opens centred, that typing an amount brings
+# up the background picture, that a drag on the bare surface moves the
+# window, and that a click on the close disc ends the program with code 0.
+#   desktop_test.sh PATH_TO_KALTO
+set -uo pipefail
+kalto=$1
+passed=0 failed=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
+}
+
+for tool in Xvfb openbox xdotool xdpyinfo import; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
+done
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+for d in $(seq 150 199); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
+export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "$X $Y"; }
+
+LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!
+pids+=($kalto_pid)
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
+[[ -n $window ]] || { echo "FAILED: no window appeared"; exit 1; }
+sleep 0.5
+
+read -r x y < <(window_position)
+check "window centred at 317,230 (was $x,$y)" test "$x $y" = "317 230"
+check "plain maroon surface at start" test "$(pixel $((x + 200)) $((y + 60)))" = "#542929"
+
+xdotool mousemove $((x + 200)) $((y + 115)) click 1
+xdotool type --delay 30 1000
+sleep 0.5
+check "background picture after typing" test "$(pixel $((x + 200)) $((y + 60)))" != "#542929"
+
+xdotool mousemove $((x + 200)) $((y + 60)) mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove $((x + 200 + 10 * step)) $((y + 60 + 8 * step)); sleep 0.05; done
+xdotool mouseup 1
+sleep 0.3
+read -r nx ny < <(window_position)
+check "dragged by 50,40 (now $nx,$ny from $x,$y)" test "$nx $ny" = "$((x + 50)) $((y + 40))"
+
+xdotool mousemove $((nx + 377)) $((ny + 11)) click 1
+for _ in $(seq 50); do kill -0 "$kalto_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$kalto_pid"
+code=$?
+check "exit code 0 after the close disc (got $code)" test "$code" = 0
+
+echo "$passed passed, $failed failed"
+((failed == 0))

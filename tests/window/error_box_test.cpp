@@ -1,0 +1,71 @@
+#include "window/error_box.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "conversion/exceptions.h"
+
+namespace kalto {
+namespace {
+
+TEST(ErrorBoxText, AddsAFullStopAfterALastByteAboveTheFullStop) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"'12a' is not a valid floating point value", "'12a' is not a valid floating point value."},
+      {"Floating point overflow", "Floating point overflow."},
+      {"ends in 7", "ends in 7."},
+      {"ends in é", "ends in é."},  // beyond ASCII counts as greater
+      {"Done.", "Done."},
+      {"blank ", "blank "},
+      {"(paren)", "(paren)"},
+      {"'quote'", "'quote'"},
+      {"", ""},
+  };
+  for (const auto& [message, shown] : cases) {
+    EXPECT_EQ(ErrorBoxText(message), QString::fromUtf8(shown)) << message;
+  }
+}
+
+TEST(ErrorBoxText, KeepsBothEndsOfAHugeMessageInLinesThatFit) {
+  const std::string pasted = "<b>" + std::string(1'000'000, '7') + "</b>";
+  const QString text = ErrorBoxText("'" + pasted + "' is not a valid floating point value");
+  EXPECT_LT(text.size(), 2000);
+  QString joined = text;
+  joined.remove(u'\n');
+  EXPECT_TRUE(joined.startsWith("'<b>777"));
+  EXPECT_TRUE(joined.endsWith("</b>' is not a valid floating point value."));
+  EXPECT_TRUE(text.contains(QChar(0x2026)));
+  for (const QString& line : text.split(u'\n')) {
+    for (const QString& run : line.split(u' ')) EXPECT_LE(run.size(), 60);
+  }
+}
+
+TEST(ErrorBoxCaption, IsTheApplicationTitleCutAt255) {
+  const QString title = QGuiApplication::applicationDisplayName();
+  EXPECT_EQ(ErrorBoxCaption(), "https://www.tarnovelle.example");
+  QGuiApplication::setApplicationDisplayName(QString(300, u'x'));
+  EXPECT_EQ(ErrorBoxCaption(), QString(255, u'x'));
+  QGuiApplication::setApplicationDisplayName(title);
+}
+
+TEST(ReportFailure, ShowsEveryFailureButAnAbort) {
+  std::vector<QString> shown;
+  SetErrorBoxPresenter([&](const QString&, const QString& text) { shown.push_back(text); });
+  Guarded([] { throw EConvertError("'x' is not a valid floating point value"); });
+  Guarded([] { throw EAbort("quiet"); });
+  Guarded([] { throw EOverflow("Floating point overflow"); });
+  SetErrorBoxPresenter({});
+  const std::vector<QString> expected = {"'x' is not a valid floating point value.", "Floating point overflow."};
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(ShowApplicationError, NamesTheKindAndTheModule) {
+  QString caption, text;
+  SetErrorBoxPresenter([&](const QString& c, const QString& t) { caption = c, text = t; });
+  ShowApplicationError(EConvertError("bad"));
+  SetErrorBoxPresenter({});
+  EXPECT_EQ(caption, "Application Error");
+  EXPECT_EQ(text, "Exception EConvertError in module kalto.\nbad.");
+}
+
+}  // namespace
+}  // namespace kalto

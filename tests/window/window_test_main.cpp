@@ -1,0 +1,14 @@
+// Runs the window tests inside an application prepared as the program
+// prepares its own.
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "window/startup.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  kalto::PrepareApplication(application);
+  return RUN_ALL_TESTS();
+}
