@@ -26,9 +26,7 @@ void Present(const QString& caption, const QString& text, QWidget* owner) {
     Presenter()(caption, text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::PlainText);  // the message may hold pasted text: never markup
-  box.exec();
+  NewErrorBox(caption, text, owner)->exec();
 }
 
 // A text that a message box lays out at once and that fits on a screen: a
@@ -67,6 +65,12 @@ std::string MessageOf(const std::exception& failure) {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);  // the message may hold pasted text: never markup
+  return box;
+}
 
 QString ErrorBoxText(const std::string& message) {
   std::string full = message;

@@ -6,7 +6,11 @@
 #include <QString>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
+
+class QMessageBox;
+class QWidget;
 
 namespace kalto {
 
@@ -21,6 +25,10 @@ QString ErrorBoxText(const std::string& message);
 
 // The box's caption: the application title, at most 255 characters.
 QString ErrorBoxCaption();
+
+// The modal error box: the text as plain text (never markup), the error
+// icon, one OK button, owned by `owner` so that it shows over that window.
+std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows a failure: releases any mouse grab first; an EAbort shows nothing;
 // anything else shows the modal error box (plain text, error icon, one OK

@@ -1,6 +1,7 @@
 #include "window/error_box.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <gtest/gtest.h>
 
 #include "conversion/exceptions.h"
@@ -45,6 +46,15 @@ TEST(ErrorBoxCaption, IsTheApplicationTitleCutAt255) {
   QGuiApplication::setApplicationDisplayName(QString(300, u'x'));
   EXPECT_EQ(ErrorBoxCaption(), QString(255, u'x'));
   QGuiApplication::setApplicationDisplayName(title);
+}
+
+TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButton) {
+  const auto box = NewErrorBox("caption", "'<a href=\"x\">1</a>' is not a valid floating point value.", nullptr);
+  EXPECT_EQ(box->textFormat(), Qt::PlainText);
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box->windowTitle(), "caption");
+  EXPECT_EQ(box->text(), "'<a href=\"x\">1</a>' is not a valid floating point value.");
 }
 
 TEST(ReportFailure, ShowsEveryFailureButAnAbort) {
