@@ -1,18 +1,23 @@
-# The two commands of the README. Each installs what is missing first.
+# The README's commands. Each installs what is missing first.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps-run deps-test
+.PHONY: run test package build-all deps-run deps-test
 
 run: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) --target kalto
 	@$(BUILD_DIR)/kalto
 
-test: deps-test
+test: build-all
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+
+package: build-all
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+build-all: deps-test
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure
 
 deps-run:
 	@scripts/install-deps.sh run

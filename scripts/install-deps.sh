@@ -7,7 +7,9 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-utils imagemagick)
+               xvfb xauth xdotool openbox x11-utils imagemagick
+               dpkg-dev file desktop-file-utils appstream
+               at-spi2-core dbus-x11 python3-pyatspi)
 
 case "${1:-run}" in
   run)  wanted=("${run_packages[@]}") ;;

@@ -1,7 +1,9 @@
 // Draws Kalto's pictures and writes them as indexed PNG files:
 //   fond.png    the background, 391 x 308, 16 shades of brown
 //   close.png   the close disc, 14 x 14, four colours, silver surround
-//   kalto.png   the icon, 32 x 32, the 16-colour palette, transparent ground
+//   icons/kalto-SIZE.png  the icon on a transparent ground: 32 x 32 in the
+//               16-colour palette (the window's icon), and full colour at the
+//               larger sizes desktops ask for
 // Usage: make_artwork OUTPUT_DIR   (runs headless: QT_QPA_PLATFORM=offscreen)
 // Everything is deterministic, so running it again gives the same files.
 
@@ -152,12 +154,14 @@ void Coin(QPainter& painter, QPointF centre, double radius, QColor face, QColor 
 }
 
 // A green banknote lying from the lower left to the upper right, with a few
-// coins, drawn at `size` pixels and reduced to the 16-colour palette.
-QImage Icon(int size) {
-  QImage art(64, 64, QImage::Format_ARGB32);
+// coins, on a transparent ground, drawn at `size` pixels.
+QImage IconArt(int size) {
+  QImage art(2 * size, 2 * size, QImage::Format_ARGB32);
   art.fill(Qt::transparent);
   QPainter painter(&art);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 32.0, size / 32.0);  // drawn on a 64-unit grid
+  painter.save();
   painter.translate(32, 30);
   painter.rotate(-35);
   const QRectF note(-26, -13, 52, 26);
@@ -179,19 +183,23 @@ QImage Icon(int size) {
   painter.setFont(font);
   painter.setPen(QColor(255, 255, 0));
   painter.drawText(QRectF(-8, -8, 16, 16), Qt::AlignCenter, QString::fromUtf8("\u20ac"));
-  painter.resetTransform();
-  Coin(painter, QPointF(12, 52), 9, QColor(255, 255, 0), QColor(128, 128, 0));
-  Coin(painter, QPointF(28, 56), 7, QColor(192, 192, 192), QColor(128, 128, 128));
-  Coin(painter, QPointF(54, 50), 8, QColor(255, 255, 0), QColor(128, 128, 0));
+  painter.restore();
+  Coin(painter, QPointF(12, 51), 9, QColor(255, 255, 0), QColor(128, 128, 0));
+  Coin(painter, QPointF(29, 55), 7, QColor(192, 192, 192), QColor(128, 128, 128));
+  Coin(painter, QPointF(53, 50), 8, QColor(255, 255, 0), QColor(128, 128, 0));
   painter.end();
+  return art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
 
-  const QImage scaled = art.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// The picture reduced to the 16 colours of the standard palette, every
+// pixel less than half opaque becoming transparent.
+QImage SixteenColours(const QImage& art) {
   const QList<QRgb> palette = StandardPalette();
-  QImage icon(size, size, QImage::Format_Indexed8);
+  QImage icon(art.size(), QImage::Format_Indexed8);
   icon.setColorTable(palette);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const QRgb pixel = scaled.pixel(x, y);
+  for (int y = 0; y < art.height(); ++y) {
+    for (int x = 0; x < art.width(); ++x) {
+      const QRgb pixel = art.pixel(x, y);
       if (qAlpha(pixel) < 128) {
         icon.setPixel(x, y, 16);
         continue;
@@ -199,9 +207,8 @@ QImage Icon(int size) {
       uint best = 0;
       int bestDistance = INT32_MAX;
       for (uint i = 0; i < 16; ++i) {
-        const int dr = qRed(pixel) - qRed(palette[static_cast<qsizetype>(i)]);
-        const int dg = qGreen(pixel) - qGreen(palette[static_cast<qsizetype>(i)]);
-        const int db = qBlue(pixel) - qBlue(palette[static_cast<qsizetype>(i)]);
+        const QRgb entry = palette[static_cast<qsizetype>(i)];
+        const int dr = qRed(pixel) - qRed(entry), dg = qGreen(pixel) - qGreen(entry), db = qBlue(pixel) - qBlue(entry);
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
         if (distance < bestDistance) bestDistance = distance, best = i;
       }
@@ -227,8 +234,11 @@ int main(int argc, char** argv) {
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
   bool ok = Save(Background(), dir, "fond.png") && Save(CloseDisc(), dir, "close.png");
-  for (int size : {32, 48, 64, 128, 256}) {
-    ok = ok && Save(Icon(size), dir, size == 32 ? "kalto.png" : qPrintable(QString("kalto-%1.png").arg(size)));
+  // The window's icon keeps the classic 16 colours; the desktop's larger
+  // icons keep every shade of the same drawing.
+  ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png");
+  for (int size : {48, 64, 128, 256}) {
+    ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }
   return ok ? 0 : 1;
 }

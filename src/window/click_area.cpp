@@ -5,7 +5,7 @@
 
 namespace kalto {
 
-ClickArea::ClickArea(QWidget* control) : QObject(control), control_(control) {
+ClickArea::ClickArea(QWidget* control, QAccessible::Role role) : QObject(control), control_(control), role_(role) {
   control->installEventFilter(this);
 }
 

@@ -5,6 +5,7 @@
 // release inside it. The second press of a double click arrives as a
 // double-click event, not a press, so a double click acts once.
 
+#include <QAccessible>
 #include <QObject>
 
 class QWidget;
@@ -15,8 +16,13 @@ class ClickArea : public QObject {
   Q_OBJECT
 
  public:
-  // Attaches itself to `control`, which owns it.
-  explicit ClickArea(QWidget* control);
+  // Attaches itself to `control`, which owns it. A control that acts on a
+  // click tells assistive technology what it is: a button or a link.
+  explicit ClickArea(QWidget* control, QAccessible::Role role = QAccessible::NoRole);
+
+  QAccessible::Role Role() const { return role_; }
+  // A click made by assistive technology's "press" action.
+  void Press() { emit clicked(); }
 
  signals:
   void clicked();
@@ -26,6 +32,7 @@ class ClickArea : public QObject {
 
  private:
   QWidget* control_;
+  QAccessible::Role role_;
   bool pressed_ = false;
 };
 

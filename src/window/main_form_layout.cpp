@@ -45,19 +45,18 @@ Control* Named(Control* control, const char* name) {
 }
 
 // A label at (left, top); a fixed label also takes its width and height.
-// `colour` is its text colour; an invalid colour keeps the window-text colour.
+// `colour` is its text colour; `role` tells assistive technology what a
+// label that acts on a click is.
 FormLabel* NewLabel(QWidget* form, const char* name, Sizing sizing, const QRect& rect, const QFont& font,
-                    const QColor& colour, const QString& text) {
+                    const QColor& colour, const QString& text, QAccessible::Role role = QAccessible::NoRole) {
   auto* label = Named(new FormLabel(form, sizing), name);
+  new ClickArea(label, role);  // before anything makes Qt describe the label
   label->setFont(font);
-  if (colour.isValid()) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-  }
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
   label->setGeometry(rect);
   label->SetCaption(text);
-  new ClickArea(label);
   return label;
 }
 
@@ -112,10 +111,11 @@ void TMainForm::CreateControls() {
                        "Euros  >  Francs");
   Euros = NewLabel(this, "Euros", Sizing::Auto, {293, 184, 27, 13}, Tahoma(11), kYellow, "Euros");
   LabelResultat2 = NewLabel(this, "LabelResultat2", Sizing::Auto, {139, 205, 10, 19}, Tahoma(16, true), kWhite, "0");
-  Label2 = NewLabel(this, "Label2", Sizing::Auto, {136, 289, 190, 16}, Tahoma(13), kAqua, QString::fromUtf8(kAuthorUrl));
+  Label2 = NewLabel(this, "Label2", Sizing::Auto, {136, 289, 190, 16}, Tahoma(13), kAqua, QString::fromUtf8(kAuthorUrl),
+                    QAccessible::Link);
   Image3 = Named(new ClosePicture(this, ":/close"), "Image3");
   Image3->move(371, 5);
-  new ClickArea(Image3);
+  new ClickArea(Image3, QAccessible::Button);
   Shape1 = NewShape(this, "Shape1", Shape::Figure::RoundRect, kPaleBlue, {116, 152, 254, 3});
 
   // LabelPays is the one opaque label: it fills its rectangle with the green.
@@ -129,6 +129,14 @@ void TMainForm::CreateControls() {
   new HoverHint(Image3, "Fermer...");
   Label2->setCursor(Qt::PointingHandCursor);
   Image3->setCursor(Qt::PointingHandCursor);
+
+  // Names and descriptions read aloud; each entry box is named by the title
+  // above it, which follows the selected currency.
+  Image3->setAccessibleName("Fermer");
+  LabelPays->setAccessibleDescription(QString::fromUtf8("Pays choisi"));
+  LabelTaux->setAccessibleDescription("Taux de conversion");
+  LabelResultat1->setAccessibleDescription(QString::fromUtf8("Résultat en euros"));
+  LabelResultat2->setAccessibleDescription(QString::fromUtf8("Résultat en monnaie nationale"));
 
   TreeView1 = Named(new CountryList(this), "TreeView1");
   TreeView1->setGeometry(11, 85, 92, 198);
@@ -145,8 +153,12 @@ void TMainForm::CreateControls() {
                                                                       static_cast<qsizetype>(currency.country.size()))}));
   }
 
+  TreeView1->setAccessibleName("Pays");
+
   EditDevise = NewEdit(this, "EditDevise", {139, 107, 149, 16}, windowText, &TMainForm::EditDeviseKeyPress);
   EditEuro = NewEdit(this, "EditEuro", {137, 183, 152, 15}, Qt::black, &TMainForm::EditEuroKeyPress);
+  LabelDevise->setBuddy(EditDevise);
+  LabelEuro->setBuddy(EditEuro);
 
   // Tab goes list, currency box, euro box, and round again; the painted
   // controls never take the focus.

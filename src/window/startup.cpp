@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include "conversion/decimal_text.h"
+#include "window/accessibility.h"
 #include "window/addresses.h"
 #include "window/locale_separator.h"
 
@@ -25,7 +26,9 @@ void RegisterTahoma() {
 void PrepareApplication(QApplication& application) {
   application.setApplicationName("kalto");
   application.setApplicationDisplayName(QString::fromUtf8(kMakerUrl));
+  application.setDesktopFileName("example.tarnovelle.Kalto");
   application.setWindowIcon(QIcon(":/MAINICON"));
+  InstallAccessibility();
   RegisterTahoma();
   SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
 }

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Renders the running window under Xvfb into docs/: at start, and after
+# converting amounts at another country under a French locale.
+#   scripts/screenshots.sh [PATH_TO_KALTO]   (default build/kalto)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kalto=${1:-build/kalto}
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+for d in $(seq 250 299); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
+export DISPLAY=:$d
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$kalto" 2>/dev/null & pids+=($!)
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -1)
+sleep 0.7
+import -window "$window" docs/kalto-start.png
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove $((X + 40)) $((Y + 95)) click 1    # the first country
+xdotool key Down Down Down                           # Espagne
+xdotool mousemove $((X + 200)) $((Y + 115)) click 1
+xdotool type --delay 20 1000
+xdotool mousemove $((X + 200)) $((Y + 190)) click 1
+xdotool type --delay 20 62,5
+xdotool mousemove $((X + 60)) $((Y + 300))
+sleep 0.5
+import -window "$window" docs/kalto-espagne.png
+echo "wrote docs/kalto-start.png docs/kalto-espagne.png"

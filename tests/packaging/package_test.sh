@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root and checks that
+# every file is where the desktop looks for it, that the desktop entry and
+# the AppStream file validate, and that the installed program starts.
+#   package_test.sh BUILD_DIR
+set -uo pipefail
+build=$(cd "$1" && pwd)
+passed=0 failed=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
+}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" >cpack.log 2>&1) || { cat "$scratch/cpack.log"; exit 1; }
+deb=$(ls "$scratch"/kalto_*.deb)
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+id=example.tarnovelle.Kalto
+check "program in bin/" test -x "$root/usr/bin/kalto"
+check "desktop entry" test -f "$root/usr/share/applications/$id.desktop"
+check "AppStream metainfo" test -f "$root/usr/share/metainfo/$id.metainfo.xml"
+for size in 32 48 64 128 256; do
+  check "icon ${size}x${size}" test -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libqt6widgets6 fonts-wine fonts-liberation2; do
+  check "depends on $needed" grep -q "$needed" <<<"$depends"
+done
+check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
+
+# The entry's command, run from the unpacked root, starts and keeps running.
+exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
+check "Exec names the installed program" test -x "$root/usr/bin/${exec_line%% *}"
+QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/bin/${exec_line%% *}" >/dev/null 2>&1
+check "installed program runs until stopped" test $? = 124
+
+echo "$passed passed, $failed failed"
+((failed == 0))

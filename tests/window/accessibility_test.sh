@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Reads Kalto through the accessibility bus, from outside the process, as a
+# screen reader would: starts Xvfb, a session bus and the AT-SPI bus, runs the
+# program with Qt's accessibility on, then lets accessibility_read.py check
+# the controls' names and roles, type an amount and read the result back.
+#   accessibility_test.sh PATH_TO_KALTO
+set -uo pipefail
+kalto=$1
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdpyinfo xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+for d in $(seq 200 249); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
+export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Everything below shares one private session bus.
+dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  launcher=$!
+  sleep 1
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$1" >/dev/null 2>&1 &
+  program=$!
+  /usr/bin/python3 "$2"
+  status=$?
+  kill $program $launcher 2>/dev/null
+  exit $status
+' accessibility "$kalto" "$here/accessibility_read.py"
