@@ -9,6 +9,7 @@ AmountEdit::AmountEdit(QWidget* parent, KeyPressHandler onKeyPress)
   // Input methods would commit text without key presses, past the filter.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setTextMargins(0, 0, 0, 0);
+  setMaxLength(kMaxLength);
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {

@@ -86,7 +86,7 @@ TEST_F(LayoutTest, ShapesImageListAndBoxesSitWhereTheyShould) {
   for (AmountEdit* edit : {form->EditDevise, form->EditEuro}) {
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_EQ(edit->font().pixelSize(), 13);
-    EXPECT_EQ(edit->maxLength(), 32767);  // Qt's largest: no limit of our own
+    EXPECT_EQ(edit->maxLength(), AmountEdit::kMaxLength);
     EXPECT_EQ(QFontInfo(edit->font()).fixedPitch(), true);
   }
 }
