@@ -1,5 +1,7 @@
-// Draws Kalto's pictures and writes them as indexed PNG files:
-//   fond.png    the background, 391 x 308, 16 shades of brown
+// Draws Kalto's pictures and writes them as indexed files:
+//   fond.bmp    the background, 391 x 308, 16 shades of brown, 4 bits per
+//               pixel, uncompressed: it decodes several times faster than a
+//               PNG, on the first keystroke that shows it
 //   close.png   the close disc, 14 x 14, four colours, silver surround
 //   icons/kalto-SIZE.png  the icon on a transparent ground: 32 x 32 in the
 //               16-colour palette (the window's icon), and full colour at the
@@ -219,7 +221,7 @@ QImage SixteenColours(const QImage& art) {
 }
 
 bool Save(const QImage& image, const QDir& dir, const char* name) {
-  if (image.save(dir.filePath(name), "PNG")) return true;
+  if (image.save(dir.filePath(name))) return true;  // the format follows the name
   std::fprintf(stderr, "make_artwork: cannot write %s\n", qPrintable(dir.filePath(name)));
   return false;
 }
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
-  bool ok = Save(Background(), dir, "fond.png") && Save(CloseDisc(), dir, "close.png");
+  bool ok = Save(Background(), dir, "fond.bmp") && Save(CloseDisc(), dir, "close.png");
   // The window's icon keeps the classic 16 colours; the desktop's larger
   // icons keep every shade of the same drawing.
   ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png");

@@ -111,13 +111,13 @@ int TMainForm::SelectedPosition() const { return TreeView1->SelectedPosition(); 
 void TMainForm::ApplyBackground() {
   if (!fond_) {
     if (!QFile::exists(backgroundResource_)) throw EResNotFound("Resource FOND not found");
-    QImage image(backgroundResource_);
-    if (image.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
-    auto picture = std::make_unique<QPixmap>(QPixmap::fromImage(image));
-    if (picture->isNull()) throw EOutOfResources("Out of system resources");
+    // Kept in its 16-colour form: painting reads it through its colour table,
+    // and the keystroke that first shows it makes no full-colour copy.
+    auto picture = std::make_unique<QImage>(backgroundResource_);
+    if (picture->isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     fond_ = std::move(picture);
   }
-  if (palette().brush(QPalette::Window).texture().cacheKey() == fond_->cacheKey()) return;
+  if (palette().brush(QPalette::Window).textureImage().cacheKey() == fond_->cacheKey()) return;
   QPalette withPicture = palette();
   withPicture.setBrush(QPalette::Window, QBrush(*fond_));  // repeated from the top-left corner
   setPalette(withPicture);

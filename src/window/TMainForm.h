@@ -9,7 +9,7 @@
 // the controls through this window. Each handler that the window system calls
 // runs inside Guarded (error_box.h), which shows any failure in the error box.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -67,7 +67,7 @@ class TMainForm : public QWidget, private ConverterView {
 
   const Converter& State() const { return converter_; }
   // The background picture, once loaded and until the window closes.
-  const QPixmap* Fond() const { return fond_.get(); }
+  const QImage* Fond() const { return fond_.get(); }
   // Where the background picture is loaded from (a Qt resource path).
   void SetBackgroundResource(const QString& path) { backgroundResource_ = path; }
 
@@ -88,7 +88,7 @@ class TMainForm : public QWidget, private ConverterView {
   void ApplyBackground() override;
 
   Converter converter_{*this};
-  std::unique_ptr<QPixmap> fond_;
+  std::unique_ptr<QImage> fond_;
   QString backgroundResource_ = ":/FOND";
 
   // A move of the window that this program runs itself.

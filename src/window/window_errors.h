@@ -12,8 +12,5 @@ class EResNotFound : public Exception {
 class EInvalidGraphic : public Exception {
   using Exception::Exception;
 };
-class EOutOfResources : public Exception {
-  using Exception::Exception;
-};
 
 }  // namespace kalto

@@ -147,7 +147,7 @@ TEST_F(EventsTest, BackgroundIsLoadedOnceAndReleasedAtClose) {
   EXPECT_EQ(form->grab().toImage().pixelColor(200, 60), QColor(84, 41, 41));
 
   QTest::keyClick(form->EditDevise, '5');
-  const QPixmap* fond = form->Fond();
+  const QImage* fond = form->Fond();
   ASSERT_NE(fond, nullptr);
   const qint64 key = fond->cacheKey();
   for (int i = 0; i < 30; ++i) QTest::keyClick(form->EditDevise, '5');
