@@ -1,5 +1,8 @@
-// The floor that the toolkit sets: a Qt Widgets program with one window and
-// one label, nothing else. The start-up benchmark compares Kalto with it.
+// The floor that the toolkit sets: the canonical smallest Qt Widgets
+// program, one label shown as the window. Like any window Qt sizes for its
+// content, it measures its text (and so loads the font database) before the
+// window is mapped, as Kalto's labels do. The start-up benchmark compares
+// Kalto with it.
 
 #include <QApplication>
 #include <QLabel>
@@ -7,7 +10,6 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QLabel window("Kalto");
-  window.resize(390, 307);
   window.show();
   return application.exec();
 }

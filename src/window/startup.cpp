@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 
 #include "conversion/decimal_text.h"
 #include "window/accessibility.h"
@@ -27,7 +28,9 @@ void PrepareApplication(QApplication& application) {
   application.setApplicationName("kalto");
   application.setApplicationDisplayName(QString::fromUtf8(kMakerUrl));
   application.setDesktopFileName("example.tarnovelle.Kalto");
-  application.setWindowIcon(QIcon(":/MAINICON"));
+  // From a pixmap: a QIcon made from a file name first looks for icon-engine
+  // plugins, a millisecond or two at every start.
+  application.setWindowIcon(QIcon(QPixmap(":/MAINICON")));
   InstallAccessibility();
   RegisterTahoma();
   SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
