@@ -11,13 +11,8 @@ runs=${2:-15}
 programs=("$build/kalto" "$build/bench/bare_window")
 for p in "${programs[@]}"; do [[ -x $p ]] || { echo "missing $p: build first (make test)"; exit 1; }; done
 
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
-for d in $(seq 300 349); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
-export DISPLAY=:$d
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$(dirname "$0")/../scripts/virtual-screen.sh"
+start_virtual_screen 300
 
 results=$(mktemp)
 measure() {  # measure NAME PROGRAM: prints "NAME milliseconds kilobytes"

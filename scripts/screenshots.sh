@@ -5,18 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kalto=${1:-build/kalto}
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
-for d in $(seq 250 299); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
-export DISPLAY=:$d
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+source scripts/virtual-screen.sh
+start_virtual_screen 250
+start_window_manager
 
-LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$kalto" 2>/dev/null & pids+=($!)
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "${pids[-1]}" | head -1)
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$kalto" 2>/dev/null & screen_pids+=($!)
+window=$(timeout 10 xdotool search --sync --onlyvisible --pid "${screen_pids[-1]}" | head -1)
 sleep 0.7
 import -window "$window" docs/kalto-start.png
 

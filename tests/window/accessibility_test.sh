@@ -12,15 +12,9 @@ for tool in Xvfb xdpyinfo xdotool dbus-run-session /usr/libexec/at-spi-bus-launc
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-for d in $(seq 200 249); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
-export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY AT_SPI_BUS_ADDRESS
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+source "$here/../../scripts/virtual-screen.sh"
+start_virtual_screen 200 || exit 1
+unset AT_SPI_BUS_ADDRESS
 
 # Everything below shares one private session bus.
 dbus-run-session -- bash -c '

@@ -16,23 +16,15 @@ for tool in Xvfb openbox xdotool xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-for d in $(seq 150 199); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
-export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-openbox >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+source "$(dirname "$0")/../../scripts/virtual-screen.sh"
+start_virtual_screen 150 || exit 1
+start_window_manager
 
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "$X $Y"; }
 
 LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!
-pids+=($kalto_pid)
+screen_pids+=($kalto_pid)
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
 [[ -n $window ]] || { echo "FAILED: no window appeared"; exit 1; }
 sleep 0.5

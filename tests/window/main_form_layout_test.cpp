@@ -1,5 +1,6 @@
 #include <QFontInfo>
 #include <QImage>
+#include <QToolTip>
 #include <QTreeWidgetItem>
 
 #include "form_fixture.h"
@@ -120,6 +121,28 @@ TEST_F(LayoutTest, HintsAndCursors) {
   EXPECT_EQ(form->Label2->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(form->Image3->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(form->Label1->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
+  QWidget* disc = form->Image3;
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_FALSE(QToolTip::isVisible());
+  QTest::qWait(HoverHint::kShowDelayMs / 2);
+  EXPECT_FALSE(QToolTip::isVisible());
+  QTest::qWait(HoverHint::kShowDelayMs / 2 + 200);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), "Fermer...");
+  QTest::qWait(HoverHint::kShowTimeMs);
+  EXPECT_FALSE(QToolTip::isVisible());  // gone by time, and it stays gone
+  QTest::qWait(HoverHint::kShowDelayMs + 200);
+  EXPECT_FALSE(QToolTip::isVisible());
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(disc, &leave);
+  QApplication::sendEvent(disc, &enter);
+  QTest::qWait(HoverHint::kShowDelayMs + 200);
+  EXPECT_TRUE(QToolTip::isVisible());  // back after leaving and coming again
 }
 
 TEST_F(LayoutTest, TabGoesRoundTheListAndTheTwoBoxes) {

@@ -1,0 +1,32 @@
+# Sourced by the scripts that run Kalto on a virtual X screen. Provides
+#   start_virtual_screen FIRST   Xvfb (1024 x 768) on the first free display
+#                                from :FIRST, exported as DISPLAY
+#   start_window_manager         openbox on that display
+#   screen_pids                  the processes to stop; a script adds its own
+# Everything in screen_pids is stopped when the script exits.
+
+screen_pids=()
+stop_screen_processes() {
+  for p in "${screen_pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap stop_screen_processes EXIT
+
+start_virtual_screen() {
+  local d
+  for d in $(seq "$1" $(($1 + 49))); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
+  export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  screen_pids+=($!)
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  return 1
+}
+
+start_window_manager() {
+  openbox >/dev/null 2>&1 &
+  screen_pids+=($!)
+  sleep 0.5
+}
