@@ -46,7 +46,7 @@ void TMainForm::EditEuroChange() { converter_.EditEuroChange(); }
 void TMainForm::FormClose() {
   if (!fond_) return;
   QPalette plain = palette();
-  plain.setBrush(QPalette::Window, plain.color(QPalette::Window));
+  plain.setColor(QPalette::Window, kColour);
   setPalette(plain);
   fond_.reset();
 }

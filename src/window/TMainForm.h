@@ -9,6 +9,7 @@
 // the controls through this window. Each handler that the window system calls
 // runs inside Guarded (error_box.h), which shows any failure in the error box.
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -28,6 +29,8 @@ class TMainForm : public QWidget, private ConverterView {
  public:
   static constexpr int kWidth = 390;
   static constexpr int kHeight = 307;
+  // The surface's colour until the background picture is applied.
+  static constexpr QColor kColour{84, 41, 41};
   // The form's own caption; the desktop shows the application title instead.
   static constexpr const char* kCaption = "Kalto  v 1.2";
 

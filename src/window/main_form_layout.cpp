@@ -20,7 +20,6 @@ namespace {
 
 using Sizing = FormLabel::Sizing;
 
-const QColor kMaroon(84, 41, 41);
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kAqua(0, 255, 255);
@@ -92,7 +91,7 @@ void TMainForm::CreateControls() {
   setFixedSize(kWidth, kHeight);
   setFont(Tahoma(11));
   QPalette surface = palette();
-  surface.setColor(QPalette::Window, kMaroon);
+  surface.setColor(QPalette::Window, kColour);
   setPalette(surface);
   setAutoFillBackground(true);
   const QColor windowText = surface.color(QPalette::WindowText);
@@ -142,10 +141,10 @@ void TMainForm::CreateControls() {
   TreeView1->setGeometry(11, 85, 92, 198);
   TreeView1->setFont(Tahoma(11));
   QPalette list = TreeView1->palette();
-  list.setColor(QPalette::Base, kMaroon);
+  list.setColor(QPalette::Base, kColour);
   list.setColor(QPalette::Text, kTurquoise);
   // The selection shows only while the list has the keyboard focus.
-  list.setColor(QPalette::Inactive, QPalette::Highlight, kMaroon);
+  list.setColor(QPalette::Inactive, QPalette::Highlight, kColour);
   list.setColor(QPalette::Inactive, QPalette::HighlightedText, kTurquoise);
   TreeView1->setPalette(list);
   for (const Currency& currency : kCurrencies) {

@@ -158,6 +158,7 @@ TEST_F(EventsTest, BackgroundIsLoadedOnceAndReleasedAtClose) {
   Click(form->Image3->geometry().center());
   EXPECT_EQ(form->Fond(), nullptr);
   EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->palette().brush(QPalette::Window), QBrush(QColor(84, 41, 41)));  // detached
 }
 
 TEST_F(EventsTest, AMissingBackgroundIsReportedAndTriedAgain) {
