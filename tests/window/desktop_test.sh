@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Kalto as a user meets it: the real program on a virtual X screen with a
 # window manager (Xvfb, openbox), driven by xdotool and looked at pixel by
-# pixel. Checks that the window opens centred, that typing an amount brings
-# up the background picture, that a drag on the bare surface moves the
-# window, and that a click on the close disc ends the program with code 0.
+# pixel. Checks that the window opens centred under the application title,
+# that typing an amount brings up the background picture, that a drag on the
+# bare surface moves the window, and that a click on the close disc ends the
+# program with code 0.
 #   desktop_test.sh PATH_TO_KALTO
 set -uo pipefail
 kalto=$1
@@ -31,6 +32,7 @@ sleep 0.5
 
 read -r x y < <(window_position)
 check "window centred at 317,230 (was $x,$y)" test "$x $y" = "317 230"
+check "the desktop shows the application title" test "$(xdotool getwindowname "$window")" = "https://www.tarnovelle.example"
 check "plain maroon surface at start" test "$(pixel $((x + 200)) $((y + 60)))" = "#542929"
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
