@@ -29,11 +29,15 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 TMainForm::~TMainForm() = default;
 
 void TMainForm::WireEvents() {
-  connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, [this] { Guarded([this] { TreeView1Change(); }); });
-  connect(EditDevise, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditDeviseChange(); }); });
-  connect(EditEuro, &QLineEdit::textChanged, this, [this] { Guarded([this] { EditEuroChange(); }); });
-  connect(Label2->findChild<ClickArea*>(), &ClickArea::clicked, this, [this] { Guarded([this] { Label2Click(); }); });
-  connect(Image3->findChild<ClickArea*>(), &ClickArea::clicked, this, [this] { Guarded([this] { Image3Click(); }); });
+  // Each handler runs inside the guard that reports its failures.
+  const auto guarded = [this](void (TMainForm::*handler)()) {
+    return [this, handler] { Guarded([this, handler] { (this->*handler)(); }); };
+  };
+  connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, guarded(&TMainForm::TreeView1Change));
+  connect(EditDevise, &QLineEdit::textChanged, this, guarded(&TMainForm::EditDeviseChange));
+  connect(EditEuro, &QLineEdit::textChanged, this, guarded(&TMainForm::EditEuroChange));
+  connect(Label2->findChild<ClickArea*>(), &ClickArea::clicked, this, guarded(&TMainForm::Label2Click));
+  connect(Image3->findChild<ClickArea*>(), &ClickArea::clicked, this, guarded(&TMainForm::Image3Click));
 }
 
 void TMainForm::EditDeviseKeyPress(char& key) { key = FilterKeystroke(key, BoxText(Box::Devise)); }
