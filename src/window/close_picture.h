@@ -11,7 +11,6 @@ namespace kalto {
 class ClosePicture : public QWidget {
  public:
   ClosePicture(QWidget* parent, const QString& resource);
-  const QPixmap& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
