@@ -11,46 +11,43 @@
 namespace kalto {
 namespace {
 
+const NumberFormat kComma{','};
+
 void BM_TextToNumberTypicalAmount(benchmark::State& state) {
-  SetDecimalSeparator(',');
   const std::string text = "1234,56";
-  for (auto _ : state) benchmark::DoNotOptimize(TextToNumber(text));
+  for (auto _ : state) benchmark::DoNotOptimize(TextToNumber(text, kComma));
 }
 BENCHMARK(BM_TextToNumberTypicalAmount);
 
 // A long run of zeros followed by a 1: a valid number however long it is.
 // The counter bytes_per_second shows whether the time stays linear.
 void BM_TextToNumberLongDigits(benchmark::State& state) {
-  SetDecimalSeparator(',');
   const std::string text = std::string(static_cast<std::size_t>(state.range(0)) - 1, '0') + "1";
-  for (auto _ : state) benchmark::DoNotOptimize(TextToNumber(text));
+  for (auto _ : state) benchmark::DoNotOptimize(TextToNumber(text, kComma));
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_TextToNumberLongDigits)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond);
 
-void BM_NumberToPatternText(benchmark::State& state) {
-  SetDecimalSeparator(',');
+void BM_NumberToFixedText(benchmark::State& state) {
   const double value = 1000 / 6.55957;
-  for (auto _ : state) benchmark::DoNotOptimize(NumberToPatternText("0.00", value));
+  for (auto _ : state) benchmark::DoNotOptimize(NumberToFixedText(value, 2, kComma));
 }
-BENCHMARK(BM_NumberToPatternText);
+BENCHMARK(BM_NumberToFixedText);
 
 // One keystroke in the currency box: read, convert, render, set the label.
 class NullView : public ConverterView {
  public:
-  std::string BoxText(Box) const override { return text; }
-  void SetLabelText(Label, const std::string& label) override { benchmark::DoNotOptimize(label.data()); }
-  int SelectedPosition() const override { return 0; }
+  std::string AmountText(AmountBox) const override { return text; }
+  void Show(Display, const std::string& shown) override { benchmark::DoNotOptimize(shown.data()); }
+  int SelectedCountry() const override { return 0; }
   void ApplyBackground() override {}
   std::string text = "152,45";
 };
 
 void BM_KeystrokeConversion(benchmark::State& state) {
-  SetDecimalSeparator(',');
   NullView view;
-  Converter converter(view);
-  converter.FormCreate();
-  for (auto _ : state) converter.EditDeviseChange();
+  Converter converter(view, kComma);
+  for (auto _ : state) converter.ConvertCurrencyAmount();
 }
 BENCHMARK(BM_KeystrokeConversion);
 

@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "conversion/decimal_text.h"
-#include "window/TMainForm.h"
-#include "window/amount_edit.h"
+#include <QLineEdit>
+
 #include "window/error_box.h"
+#include "window/main_window.h"
 #include "window/startup.h"
 
 namespace {
@@ -48,14 +48,15 @@ std::vector<double> TypeAndErase(QWidget* box, const QString& amount, int rounds
   std::vector<double> times;
   for (int round = 0; round < rounds; ++round) {
     for (const QChar c : amount) {
-      times.push_back(TimeKey(box, c == u',' ? Qt::Key_Comma : static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0')), c));
+      times.push_back(
+          TimeKey(box, c == u',' ? Qt::Key_Comma : static_cast<Qt::Key>(Qt::Key_0 + (c.unicode() - u'0')), c));
     }
     for (qsizetype i = 0; i < amount.size(); ++i) times.push_back(TimeKey(box, Qt::Key_Backspace, "\b"));
   }
   return times;
 }
 
-double TimePaste(kalto::AmountEdit* box, const QString& text) {
+double TimePaste(QLineEdit* box, const QString& text) {
   QApplication::clipboard()->setText(text);
   box->selectAll();
   const auto start = Clock::now();
@@ -69,19 +70,20 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   kalto::PrepareApplication(application);
-  kalto::SetDecimalSeparator(',');
   int boxes = 0;
   kalto::SetErrorBoxPresenter([&](const QString&, const QString&) { ++boxes; });
   const int keystrokes = argc > 1 ? std::atoi(argv[1]) : 4000;
 
-  kalto::TMainForm form;
-  form.show();
+  kalto::MainWindow window(kalto::NumberFormat{','});
+  window.show();
   QApplication::processEvents();
+  auto* const currencyBox = window.findChild<QLineEdit*>("EditDevise");
+  auto* const euroBox = window.findChild<QLineEdit*>("EditEuro");
 
   const QString amounts[] = {"1000", "152,45", "1234567,89", "0,5"};
   std::vector<double> typed;
   for (int i = 0; typed.size() < static_cast<std::size_t>(keystrokes); ++i) {
-    const auto more = TypeAndErase(i % 2 ? form.EditEuro : form.EditDevise, amounts[i % 4], 1);
+    const auto more = TypeAndErase(i % 2 ? euroBox : currencyBox, amounts[i % 4], 1);
     typed.insert(typed.end(), more.begin(), more.end());
   }
   Report("keystroke, typical amounts", typed);
@@ -89,10 +91,10 @@ int main(int argc, char** argv) {
   // A 5000-digit amount: each keystroke reads all of it again. (Its leading
   // digits are zeros: 5000 significant digits pass the range of numbers.)
   QApplication::clipboard()->setText("0," + QString(4998, u'0'));
-  form.EditDevise->selectAll();
-  form.EditDevise->paste();
-  form.EditDevise->end(false);
-  Report("keystroke, 5000-digit amount", TypeAndErase(form.EditDevise, "25", keystrokes / 4));
+  currencyBox->selectAll();
+  currencyBox->paste();
+  currencyBox->end(false);
+  Report("keystroke, 5000-digit amount", TypeAndErase(currencyBox, "25", keystrokes / 4));
 
   const std::pair<const char*, QString> pastes[] = {
       {"paste 10 MB of digits", QString(10 << 20, u'7')},
@@ -104,7 +106,7 @@ int main(int argc, char** argv) {
   };
   for (const auto& [name, text] : pastes) {
     std::vector<double> times;
-    for (int i = 0; i < 5; ++i) times.push_back(TimePaste(form.EditEuro, text));
+    for (int i = 0; i < 5; ++i) times.push_back(TimePaste(euroBox, text));
     Report(name, times);
   }
   std::printf("error boxes shown: %d (expected 25: the five pastes that are no number, 5 times each)\n", boxes);

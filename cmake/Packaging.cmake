@@ -1,7 +1,6 @@
 # Installation into the places a Linux desktop looks, and the Debian package.
 include(GNUInstallDirs)
 
-set(KALTO_APP_ID "example.tarnovelle.Kalto")
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 
 install(TARGETS kalto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

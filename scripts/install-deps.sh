@@ -9,7 +9,8 @@ run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine font
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-utils imagemagick
                dpkg-dev file desktop-file-utils appstream
-               at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev)
+               at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev
+               clang-format fonts-dejavu-core)
 
 case "${1:-run}" in
   run)  wanted=("${run_packages[@]}") ;;

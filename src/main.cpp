@@ -2,24 +2,19 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <cstdio>
 
-#include "window/TMainForm.h"
 #include "window/error_box.h"
+#include "window/main_window.h"
+#include "window/number_format.h"
 #include "window/startup.h"
 
 int main(int argc, char** argv) {
-  if (!kalto::DisplayAvailable()) {
-    std::fputs("kalto: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-               "to run it without a screen: xvfb-run kalto\n", stderr);
-    return 1;
-  }
   QApplication application(argc, argv);
   kalto::PrepareApplication(application);
   try {
-    kalto::TMainForm MainForm;
-    MainForm.move(kalto::CentredPosition(QGuiApplication::primaryScreen()->geometry(), MainForm.size()));
-    MainForm.show();
+    kalto::MainWindow window(kalto::SystemNumberFormat());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) window.centreOn(*screen);
+    window.show();
     return application.exec();
   } catch (const std::exception& failure) {
     kalto::ShowApplicationError(failure);

@@ -95,9 +95,12 @@ QImage Background() {
       // Stone: a mid brown, mottled, with dark and light grains.
       double shade = 5.2 + 0.9 * std::sin(x * 0.045 + y * 0.03) * std::cos(y * 0.05 - x * 0.02);
       const double grain = noise.Next();
-      if (grain < 0.10) shade -= 1.6;
-      else if (grain > 0.93) shade += 1.6;
-      else shade += (grain - 0.5) * 1.2;
+      if (grain < 0.10)
+        shade -= 1.6;
+      else if (grain > 0.93)
+        shade += 1.6;
+      else
+        shade += (grain - 0.5) * 1.2;
 
       // Embossed lettering: a dark drop shadow, a lit upper-left edge, a warm face.
       const auto i = static_cast<std::size_t>(y * kWidth + x);
@@ -139,11 +142,10 @@ QImage CloseDisc() {
 
 // The 16 colours of the standard palette, and a 17th entry for transparency.
 QList<QRgb> StandardPalette() {
-  return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-          qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-          qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-          qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
-          qRgba(0, 0, 0, 0)};
+  return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),     qRgb(128, 128, 0),   qRgb(0, 0, 128),
+          qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),
+          qRgb(0, 255, 0),     qRgb(255, 255, 0), qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255),
+          qRgb(255, 255, 255), qRgba(0, 0, 0, 0)};
 }
 
 void Coin(QPainter& painter, QPointF centre, double radius, QColor face, QColor rim) {

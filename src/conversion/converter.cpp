@@ -1,7 +1,6 @@
 #include "conversion/converter.h"
 
 #include "conversion/currency_table.h"
-#include "conversion/decimal_text.h"
 #include "conversion/narrowing.h"
 
 namespace kalto {
@@ -11,63 +10,63 @@ namespace {
 // otherwise the amount read, narrowed to a double, put through `operation`,
 // narrowed again, rendered with two decimals and followed by `unit`.
 template <typename Operation>
-std::string ConvertedAmount(std::string_view boxText, Operation operation, std::string_view unit) {
-  if (boxText.empty()) return "0";
-  const double amount = ToDouble(TextToNumber(boxText));
+std::string ConvertedAmount(std::string_view amountText, Operation operation, std::string_view unit,
+                            const NumberFormat& format) {
+  if (amountText.empty()) return "0";
+  const double amount = ToDouble(TextToNumber(amountText, format));
   // Plain double arithmetic: an infinite result is the overflow of its rounding.
   const double result = ToDouble(operation(amount));
-  return NumberToPatternText("0.00", result) + std::string(unit);
+  return NumberToFixedText(result, 2, format) + std::string(unit);
 }
 
 }  // namespace
 
-std::string CurrencyToEuroText(std::string_view boxText, double taux) {
-  return ConvertedAmount(boxText, [taux](double amount) { return amount / taux; }, " Euros");
+std::string CurrencyToEuroText(std::string_view amountText, double rate, const NumberFormat& format) {
+  return ConvertedAmount(
+      amountText, [rate](double amount) { return amount / rate; }, " Euros", format);
 }
 
-std::string EuroToCurrencyText(std::string_view boxText, double taux, std::string_view monnaie) {
-  std::string unit = " ";
-  unit += monnaie;
-  return ConvertedAmount(boxText, [taux](double amount) { return amount * taux; }, unit);
+std::string EuroToCurrencyText(std::string_view amountText, double rate, std::string_view unitName,
+                               const NumberFormat& format) {
+  const std::string unit = " " + std::string(unitName);
+  return ConvertedAmount(
+      amountText, [rate](double amount) { return amount * rate; }, unit, format);
 }
 
-std::string DeviseTitle(std::string_view monnaie) { return std::string(monnaie) + "  >  Euros"; }
+std::string CurrencyTitle(std::string_view unitName) { return std::string(unitName) + "  >  Euros"; }
 
-std::string EuroTitle(std::string_view monnaie) { return "Euros  >  " + std::string(monnaie); }
+std::string EuroTitle(std::string_view unitName) { return "Euros  >  " + std::string(unitName); }
 
-std::string RateLine(double taux, std::string_view monnaie) {
-  return "1 Euros  =  " + NumberToText(taux) + " " + std::string(monnaie);
+std::string RateLine(double rate, std::string_view unitName, const NumberFormat& format) {
+  return "1 Euros  =  " + NumberToText(rate, format) + " " + std::string(unitName);
 }
 
-void Converter::FormCreate() {
-  const Currency& france = kCurrencies.front();
-  Taux = france.rate;
-  Monnaie = france.name;
-}
+Converter::Converter(ConverterView& view, const NumberFormat& format)
+    : view_(view), format_(format), rate_(kCurrencies.front().rate), unitName_(kCurrencies.front().name) {}
 
-void Converter::TreeView1Change() {
-  if (const auto row = CurrencyAt(view_.SelectedPosition())) {
-    view_.SetLabelText(Label::Pays, std::string(row->country));
-    Taux = row->rate;
-    Monnaie = row->name;
+void Converter::SelectCountry() {
+  if (const auto row = CurrencyAt(view_.SelectedCountry())) {
+    view_.Show(Display::Country, std::string(row->country));
+    rate_ = row->rate;
+    unitName_ = row->name;
   }
-  view_.SetLabelText(Label::Devise, DeviseTitle(Monnaie));
-  view_.SetLabelText(Label::Euro, EuroTitle(Monnaie));
-  view_.SetLabelText(Label::Monnaie, Monnaie);
-  view_.SetLabelText(Label::Taux, RateLine(Taux, Monnaie));
+  view_.Show(Display::CurrencyTitle, CurrencyTitle(unitName_));
+  view_.Show(Display::EuroTitle, EuroTitle(unitName_));
+  view_.Show(Display::CurrencyUnit, unitName_);
+  view_.Show(Display::RateLine, RateLine(rate_, unitName_, format_));
 
-  if (view_.BoxText(Box::Devise) == "0" || view_.BoxText(Box::Euro) == "0") return;
-  EditEuroChange();
-  EditDeviseChange();
+  if (view_.AmountText(AmountBox::Currency) == "0" || view_.AmountText(AmountBox::Euro) == "0") return;
+  ConvertEuroAmount();
+  ConvertCurrencyAmount();
 }
 
-void Converter::EditDeviseChange() {
+void Converter::ConvertCurrencyAmount() {
   view_.ApplyBackground();
-  view_.SetLabelText(Label::Resultat1, CurrencyToEuroText(view_.BoxText(Box::Devise), Taux));
+  view_.Show(Display::EuroResult, CurrencyToEuroText(view_.AmountText(AmountBox::Currency), rate_, format_));
 }
 
-void Converter::EditEuroChange() {
-  view_.SetLabelText(Label::Resultat2, EuroToCurrencyText(view_.BoxText(Box::Euro), Taux, Monnaie));
+void Converter::ConvertEuroAmount() {
+  view_.Show(Display::CurrencyResult, EuroToCurrencyText(view_.AmountText(AmountBox::Euro), rate_, unitName_, format_));
 }
 
 }  // namespace kalto

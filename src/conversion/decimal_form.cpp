@@ -63,7 +63,7 @@ DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
     if (roundUp) {
       while (!digits.empty() && digits.back() == '9') digits.pop_back();
       if (digits.empty()) {
-        digits = "1";
+        digits.push_back('1');  // every digit was a 9
         ++exponent;
       } else {
         ++digits.back();

@@ -11,9 +11,9 @@ namespace kalto::detail {
 struct DecimalForm {
   enum class Kind { Finite, Infinite, NaN };
   Kind kind = Kind::Finite;
-  int exponent = 0;      // E: the value is 0.d1 d2 ... dn * 10^E
+  int exponent = 0;  // E: the value is 0.d1 d2 ... dn * 10^E
   bool negative = false;
-  std::string digits;    // 0 to 18 digits, no trailing "0"; empty means zero
+  std::string digits;  // 0 to 18 digits, no trailing "0"; empty means zero
 };
 
 inline constexpr int kNoDecimalLimit = 1 << 20;

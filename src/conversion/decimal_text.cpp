@@ -1,9 +1,9 @@
 #include "conversion/decimal_text.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include "conversion/decimal_form.h"
 #include "conversion/exceptions.h"
@@ -13,8 +13,6 @@ namespace kalto {
 namespace {
 
 using detail::DecimalForm;
-
-char currentSeparator = '.';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitValue(char c) { return c - '0'; }
@@ -50,9 +48,7 @@ std::string Decimal(int n) {
 // position lies outside the string.
 void AppendDigits(std::string& out, const std::string& digits, int from, int count) {
   for (int i = from; i < from + count; ++i) {
-    out += i >= 0 && static_cast<std::size_t>(i) < digits.size()
-               ? digits[static_cast<std::size_t>(i)]
-               : '0';
+    out += i >= 0 && static_cast<std::size_t>(i) < digits.size() ? digits[static_cast<std::size_t>(i)] : '0';
   }
 }
 
@@ -61,22 +57,9 @@ std::string NonFiniteText(const DecimalForm& form) {
   return form.negative ? "-INF" : "INF";
 }
 
-// Number of decimals asked for by a pattern "0" or "0.0...0".
-int PatternDecimals(std::string_view pattern) {
-  if (pattern == "0") return 0;
-  if (pattern.size() < 3 || pattern.substr(0, 2) != "0." ||
-      pattern.find_first_not_of('0', 2) != std::string_view::npos) {
-    throw std::invalid_argument("unsupported number pattern: " + std::string(pattern));
-  }
-  return static_cast<int>(pattern.size() - 2);
-}
-
 }  // namespace
 
-void SetDecimalSeparator(char separator) { currentSeparator = separator; }
-char DecimalSeparator() { return currentSeparator; }
-
-Extended TextToNumber(std::string_view text) {
+Extended TextToNumber(std::string_view text, const NumberFormat& format) {
   const QuietFloatingPoint quiet;
   const std::size_t end = text.size();
   std::size_t i = 0;
@@ -99,7 +82,7 @@ Extended TextToNumber(std::string_view text) {
     accumulate();
     mantissaSeen = true;
   }
-  if (i < end && text[i] == currentSeparator) {
+  if (i < end && text[i] == format.decimalSeparator) {
     ++i;
     mantissaSeen = true;
     while (i < end && IsDigit(text[i])) {
@@ -125,7 +108,8 @@ Extended TextToNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string NumberToText(Extended value) {
+std::string NumberToText(Extended value, const NumberFormat& format) {
+  const char separator = format.decimalSeparator;
   const DecimalForm form = detail::ToDecimalForm(value, 15, detail::kNoDecimalLimit);
   if (form.kind != DecimalForm::Kind::Finite) return NonFiniteText(form);
 
@@ -137,26 +121,26 @@ std::string NumberToText(Extended value) {
     out += '0';
   } else if (e > 15 || e < -3) {
     out += digits[0];
-    if (count > 1) out += currentSeparator + digits.substr(1);
+    if (count > 1) out += separator + digits.substr(1);
     out += 'E';
     if (e - 1 < 0) out += '-';
     out += Decimal(std::abs(e - 1));
   } else if (e <= 0) {
     out += '0';
-    out += currentSeparator;
+    out += separator;
     out.append(static_cast<std::size_t>(-e), '0');
     out += digits;
   } else {
     AppendDigits(out, digits, 0, e);
-    if (count > e) out += currentSeparator + digits.substr(static_cast<std::size_t>(e));
+    if (count > e) out += separator + digits.substr(static_cast<std::size_t>(e));
   }
   return out;
 }
 
-std::string NumberToPatternText(std::string_view pattern, Extended value) {
-  const int decimals = PatternDecimals(pattern);
+std::string NumberToFixedText(Extended value, int decimals, const NumberFormat& format) {
+  decimals = std::max(decimals, 0);
   const DecimalForm form = detail::ToDecimalForm(value, 18, decimals);
-  if (form.kind != DecimalForm::Kind::Finite || form.exponent > 18) return NumberToText(value);
+  if (form.kind != DecimalForm::Kind::Finite || form.exponent > 18) return NumberToText(value, format);
 
   std::string out = form.negative ? "-" : "";
   if (form.exponent >= 1) {
@@ -165,7 +149,7 @@ std::string NumberToPatternText(std::string_view pattern, Extended value) {
     out += '0';
   }
   if (decimals > 0) {
-    out += currentSeparator;
+    out += format.decimalSeparator;
     AppendDigits(out, form.digits, form.exponent, decimals);
   }
   return out;

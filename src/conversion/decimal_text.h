@@ -1,8 +1,9 @@
 #pragma once
-// Reading and writing decimal numbers, digit for digit, with the current
-// decimal separator. Nothing here reads the process locale: the window layer
-// hands the user's separator over with SetDecimalSeparator. No thousand
-// separator is accepted or produced. The examples below use ",".
+// Reading and writing decimal numbers, digit for digit, with the decimal
+// separator of a NumberFormat. Nothing here reads the process locale: the
+// window layer makes the format from the user's locale and hands it over.
+// No thousand separator is accepted or produced. The examples below use a
+// format whose separator is ",".
 
 #include <string>
 #include <string_view>
@@ -11,9 +12,11 @@
 
 namespace kalto {
 
-// The separator that the three operations below read and write (default ".").
-void SetDecimalSeparator(char separator);
-char DecimalSeparator();
+// How numbers are written: the separator between the integer part and the
+// decimals (one byte; "." unless the user's locale says otherwise).
+struct NumberFormat {
+  char decimalSeparator = '.';
+};
 
 // Reads a number. Grammar, in order: blanks (the space character only), an
 // optional sign, digits, optionally the separator and more digits (these two
@@ -30,24 +33,24 @@ char DecimalSeparator();
 //   "12,5", " +12,5 ", "0012,500" -> 12.5      ","     -> 0
 //   "1,5e+3" -> 1500    "1E" -> 1    "1E600" -> about 1e600
 //   "", "1 000", "12a", "1.5", "1E5000"  -> EConvertError
-Extended TextToNumber(std::string_view text);
+Extended TextToNumber(std::string_view text, const NumberFormat& format);
 
 // The general rendering, at most 15 significant digits and no trailing
 // zeros; the exponent form when the decimal exponent is above 15 or below -3.
 // Infinity gives "INF" or "-INF", NaN "NAN".
 //   6.55957 -> "6,55957"   1e15 -> "1E15"   1e-4 -> "0,0001"
 //   1e-5 -> "1E-5"   -1.2345e-10 -> "-1,2345E-10"   -0.0 -> "0"
-std::string NumberToText(Extended value);
+std::string NumberToText(Extended value, const NumberFormat& format);
 
-// Rendering with a pattern: "0" for a whole number, or "0." followed by the
-// number of decimals wanted as "0"s (the program uses "0.00"). The value is
-// rounded half away from zero at the last decimal, applied to its
-// 18-significant-digit expansion; a value that rounds to zero has no sign.
-// A magnitude that rounds to 10^18 or more, infinity and NaN fall back to
-// NumberToText. Throws std::invalid_argument for any other pattern.
-//   ("0.00", 152.449) -> "152,45"    ("0.00", 0.005) -> "0,01"
-//   ("0.00", -0.004)  -> "0,00"      ("0.00", 2.675) -> "2,67" (held below the half)
-//   ("0.00", 6.55957e18) -> "6,55957E18"
-std::string NumberToPatternText(std::string_view pattern, Extended value);
+// Rendering with a fixed number of decimals (0 or more; the program shows
+// two, the pattern "0.00"). The value is rounded half away from zero at the
+// last decimal, applied to its 18-significant-digit expansion; a value that
+// rounds to zero has no sign. A magnitude that rounds to 10^18 or more,
+// infinity and NaN fall back to NumberToText. A negative `decimals` counts
+// as 0.
+//   (152.449, 2) -> "152,45"    (0.005, 2) -> "0,01"    (152.5, 0) -> "153"
+//   (-0.004, 2)  -> "0,00"      (2.675, 2) -> "2,67" (held below the half)
+//   (6.55957e18, 2) -> "6,55957E18"
+std::string NumberToFixedText(Extended value, int decimals, const NumberFormat& format);
 
 }  // namespace kalto

@@ -24,29 +24,9 @@ class EConvertError : public Exception {
   using Exception::Exception;
 };
 
-// A silent failure: reported to nobody.
-class EAbort : public Exception {
+// A value beyond the range of a double.
+class EOverflow : public Exception {
   using Exception::Exception;
-};
-
-// Failures of the floating-point arithmetic.
-class EExternal : public Exception {
-  using Exception::Exception;
-};
-class EMathError : public EExternal {
-  using EExternal::EExternal;
-};
-class EOverflow : public EMathError {
-  using EMathError::EMathError;
-};
-class EZeroDivide : public EMathError {
-  using EMathError::EMathError;
-};
-class EInvalidOp : public EMathError {
-  using EMathError::EMathError;
-};
-class EUnderflow : public EMathError {
-  using EMathError::EMathError;
 };
 
 }  // namespace kalto

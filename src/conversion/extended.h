@@ -11,7 +11,6 @@ namespace kalto {
 // an explicit integer bit. Each arithmetic step rounds to nearest, ties to even.
 using Extended = long double;
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double must be the 80-bit x87 extended format");
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the 80-bit x87 extended format");
 
 }  // namespace kalto

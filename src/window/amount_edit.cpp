@@ -2,10 +2,11 @@
 
 #include <QKeyEvent>
 
+#include "conversion/keystroke_filter.h"
+
 namespace kalto {
 
-AmountEdit::AmountEdit(QWidget* parent, KeyPressHandler onKeyPress)
-    : QLineEdit(parent), onKeyPress_(std::move(onKeyPress)) {
+AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format) {
   // Input methods would commit text without key presses, past the filter.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setTextMargins(0, 0, 0, 0);
@@ -19,10 +20,10 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  // The filter sees the character as one byte: anything beyond ASCII as 128.
   const char16_t code = text.size() == 1 ? text.front().unicode() : u'\x80';
-  char key = static_cast<char>(code < 0x80 ? code : 0x80);
-  onKeyPress_(key);
-  if (key == '\0') {
+  const char key = static_cast<char>(code < 0x80 ? code : 0x80);
+  if (FilterKeystroke(key, this->text().toStdString(), format_) == '\0') {
     event->accept();  // dropped: the box never sees it
     return;
   }

@@ -23,7 +23,7 @@ CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
   setTextElideMode(Qt::ElideNone);
 }
 
-int CountryList::SelectedPosition() const {
+int CountryList::selectedPosition() const {
   const QList<QTreeWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
 }

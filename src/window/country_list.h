@@ -8,11 +8,13 @@
 namespace kalto {
 
 class CountryList : public QTreeWidget {
+  Q_OBJECT
+
  public:
-  explicit CountryList(QWidget* parent);
+  explicit CountryList(QWidget* parent = nullptr);
 
   // Position of the selected item among the list's items, or -1.
-  int SelectedPosition() const;
+  int selectedPosition() const;
 
  protected:
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;

@@ -1,9 +1,9 @@
 #include "window/error_box.h"
 
+#include <cxxabi.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
-#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
@@ -12,7 +12,7 @@
 namespace kalto {
 namespace {
 
-constexpr qsizetype kKeptEnds = 400;  // characters kept at each end of a long message
+constexpr qsizetype kKeptEnds = 400;   // characters kept at each end of a long message
 constexpr qsizetype kLineLength = 60;  // longest run without a blank on one line
 
 ErrorBoxPresenter& Presenter() {
@@ -82,7 +82,6 @@ QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().lef
 
 void ReportFailure(const std::exception& failure) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  if (dynamic_cast<const EAbort*>(&failure) != nullptr) return;
   Present(ErrorBoxCaption(), ErrorBoxText(MessageOf(failure)), QApplication::activeWindow());
 }
 
@@ -91,7 +90,8 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move
 void ShowApplicationError(const std::exception& failure) {
   std::string message = MessageOf(failure);
   if (!message.empty() && message.back() != '.') message += '.';
-  const QString heading = QString("Exception %1 in module %2.\n").arg(KindName(failure), QApplication::applicationName());
+  const QString heading =
+      QString("Exception %1 in module %2.\n").arg(KindName(failure), QApplication::applicationName());
   Present("Application Error", heading + Displayable(QString::fromStdString(message)), nullptr);
 }
 

@@ -30,8 +30,7 @@ QString ErrorBoxCaption();
 // icon, one OK button, owned by `owner` so that it shows over that window.
 std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner);
 
-// Shows a failure: releases any mouse grab first; an EAbort shows nothing;
-// anything else shows the modal error box (plain text, error icon, one OK
+// Shows a failure: releases any mouse grab first, then shows the modal error box (plain text, error icon, one OK
 // button) over the window the user was working in.
 void ReportFailure(const std::exception& failure);
 

@@ -2,7 +2,7 @@
 
 namespace kalto {
 
-FormLabel::FormLabel(QWidget* parent, Sizing sizing) : QLabel(parent), sizing_(sizing) {
+FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(sizing) {
   setTextFormat(Qt::PlainText);
   setWordWrap(false);
   setMargin(0);
@@ -10,7 +10,7 @@ FormLabel::FormLabel(QWidget* parent, Sizing sizing) : QLabel(parent), sizing_(s
   setAlignment(sizing == Sizing::Auto ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop);
 }
 
-void FormLabel::SetCaption(const QString& text) {
+void FormLabel::setCaption(const QString& text) {
   setText(text);
   if (sizing_ == Sizing::Auto) adjustSize();
 }

@@ -2,19 +2,21 @@
 // A label painted on the window surface. An auto-sized label keeps its left
 // and top edges and takes the extent of its text on every change; a fixed
 // label keeps its rectangle and centres its text, cutting it at both edges.
-// A transparent label draws only its letters.
+// A transparent label draws only its letters. Text is always plain text.
 
 #include <QLabel>
 
 namespace kalto {
 
 class FormLabel : public QLabel {
+  Q_OBJECT
+
  public:
   enum class Sizing { Auto, Fixed };
-  FormLabel(QWidget* parent, Sizing sizing);
+  explicit FormLabel(Sizing sizing, QWidget* parent = nullptr);
 
   // Sets the text and, for an auto-sized label, its new extent at once.
-  void SetCaption(const QString& text);
+  void setCaption(const QString& text);
 
  private:
   Sizing sizing_;

@@ -1,11 +1,11 @@
 #pragma once
-// A control's hint: shown in a tooltip once the pointer has rested on the
-// control for 500 ms, hidden after 2500 ms, and not shown again until the
-// pointer has left the control and come back. Qt's own tooltip handling
-// (other delays, shown again on every rest) is switched off for the control.
+// The timing of a control's hint, its toolTip: shown once the pointer has
+// rested on the control for a delay (500 ms), hidden after a while (2500 ms),
+// and not shown again until the pointer has left the control and come back.
+// Qt's own tooltip timing (other delays, shown again on every rest) is
+// switched off for the control.
 
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 class QWidget;
@@ -16,21 +16,20 @@ class HoverHint : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kShowDelayMs = 500;
-  static constexpr int kShowTimeMs = 2500;
+  // Attaches itself to `control`, which owns it.
+  explicit HoverHint(QWidget* control);
 
-  HoverHint(QWidget* control, const QString& text);
-  const QString& Text() const { return text_; }
+  void setTiming(int showDelayMs, int showTimeMs);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Show();
+  void show();
 
   QWidget* control_;
-  QString text_;
   QTimer delay_;
+  int showTimeMs_ = 2500;
 };
 
 }  // namespace kalto

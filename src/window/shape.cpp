@@ -5,11 +5,7 @@
 
 namespace kalto {
 
-Shape::Shape(QWidget* parent, Figure figure, const QColor& fill) : QWidget(parent), figure_(figure), fill_(fill) {}
-
-int Shape::CornerSize() const {
-  return figure_ == Figure::RoundRect ? std::min(width(), height()) / 4 : 0;
-}
+Shape::Shape(Figure figure, const QColor& fill, QWidget* parent) : QWidget(parent), figure_(figure), fill_(fill) {}
 
 void Shape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -18,12 +14,12 @@ void Shape::paintEvent(QPaintEvent*) {
   // With a 1 px pen, a rectangle of width - 1 by height - 1 puts the outline
   // on the outermost pixels.
   const QRect box = rect().adjusted(0, 0, -1, -1);
-  const int corner = CornerSize();
-  if (corner == 0) {
+  if (figure_ == Figure::Rectangle) {
     painter.drawRect(box);
-  } else {
-    painter.drawRoundedRect(box, corner / 2.0, corner / 2.0);
+    return;
   }
+  const double radius = std::min(width(), height()) / 4 / 2.0;
+  painter.drawRoundedRect(box, radius, radius);
 }
 
 }  // namespace kalto

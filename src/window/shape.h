@@ -9,12 +9,11 @@
 namespace kalto {
 
 class Shape : public QWidget {
+  Q_OBJECT
+
  public:
   enum class Figure { Rectangle, RoundRect };
-  Shape(QWidget* parent, Figure figure, const QColor& fill);
-
-  // Width and height of the corners' ellipse: 0 for square corners.
-  int CornerSize() const;
+  Shape(Figure figure, const QColor& fill, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

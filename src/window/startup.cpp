@@ -4,13 +4,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
-#include <QLocale>
 #include <QPixmap>
 
-#include "conversion/decimal_text.h"
-#include "window/accessibility.h"
-#include "window/addresses.h"
-#include "window/locale_separator.h"
+#include "app_info.h"
+#include "window/link_label.h"
 
 namespace kalto {
 namespace {
@@ -26,19 +23,14 @@ void RegisterTahoma() {
 
 void PrepareApplication(QApplication& application) {
   application.setApplicationName("kalto");
+  application.setApplicationVersion(kVersion);
   application.setApplicationDisplayName(QString::fromUtf8(kMakerUrl));
-  application.setDesktopFileName("example.tarnovelle.Kalto");
+  application.setDesktopFileName(kAppId);
   // From a pixmap: a QIcon made from a file name first looks for icon-engine
   // plugins, a millisecond or two at every start.
   application.setWindowIcon(QIcon(QPixmap(":/MAINICON")));
-  InstallAccessibility();
+  LinkLabel::installAccessibility();
   RegisterTahoma();
-  SetDecimalSeparator(DecimalSeparatorOf(QLocale::system()));
-}
-
-bool DisplayAvailable() {
-  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 }  // namespace kalto

@@ -5,13 +5,9 @@ class QApplication;
 
 namespace kalto {
 
-// Gives the application its title (the maker's address), its icon and the
-// fonts the window asks for, and hands the user's decimal separator to the
-// converter core.
+// Gives the application its name, title (the maker's address), desktop id
+// and icon, registers the fonts the window asks for, and describes the
+// window's links to assistive technology.
 void PrepareApplication(QApplication& application);
-
-// Whether a display can be reached: a platform chosen explicitly, an X11
-// display or a Wayland compositor.
-bool DisplayAvailable();
 
 }  // namespace kalto

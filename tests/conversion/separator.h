@@ -1,5 +1,5 @@
 #pragma once
-// Runs a test under a given decimal separator and writes its cases with ","
+// Runs a test under each decimal separator and writes its cases with ","
 // standing for that separator.
 
 #include <algorithm>
@@ -9,13 +9,11 @@
 
 #include "conversion/decimal_text.h"
 
-namespace kalto::testing {
+namespace kalto::tests {
 
-// Sets the separator for the test's lifetime and puts "." back afterwards.
 class SeparatorTest : public ::testing::TestWithParam<char> {
  protected:
-  void SetUp() override { SetDecimalSeparator(GetParam()); }
-  void TearDown() override { SetDecimalSeparator('.'); }
+  NumberFormat format() const { return {GetParam()}; }
 
   // `text` with every "," replaced by the separator under test.
   std::string Local(std::string text) const {
@@ -28,4 +26,4 @@ inline std::string SeparatorName(const ::testing::TestParamInfo<char>& info) {
   return info.param == ',' ? "Comma" : "Point";
 }
 
-}  // namespace kalto::testing
+}  // namespace kalto::tests

@@ -31,10 +31,11 @@ using kalto::Extended;
 }
 
 // `rendered` must read back to within `tolerance` of `value`.
-void CheckReadsBack(const std::string& rendered, Extended value, Extended tolerance, std::string_view input) {
+void CheckReadsBack(const std::string& rendered, Extended value, Extended tolerance, const kalto::NumberFormat& format,
+                    std::string_view input) {
   Extended again = 0;
   try {
-    again = kalto::TextToNumber(rendered);
+    again = kalto::TextToNumber(rendered, format);
   } catch (const kalto::EConvertError&) {
     Broken("a rendering does not read back", input);
   }
@@ -42,10 +43,10 @@ void CheckReadsBack(const std::string& rendered, Extended value, Extended tolera
 }
 
 // Returns whether the text is a number.
-bool CheckText(std::string_view text) {
+bool CheckText(std::string_view text, const kalto::NumberFormat& format) {
   Extended value = 0;
   try {
-    value = kalto::TextToNumber(text);
+    value = kalto::TextToNumber(text, format);
   } catch (const kalto::EConvertError&) {
     return false;
   }
@@ -53,21 +54,21 @@ bool CheckText(std::string_view text) {
   const Extended magnitude = std::fabs(value);
   // 15 significant digits; a subnormal extended value renders as zero.
   const bool normal = std::fpclassify(value) == FP_NORMAL;
-  CheckReadsBack(kalto::NumberToText(value), value, normal ? magnitude * 1e-14L : magnitude, text);
+  CheckReadsBack(kalto::NumberToText(value, format), value, normal ? magnitude * 1e-14L : magnitude, format, text);
   // Two decimals, on an 18-digit expansion.
   if (magnitude < 1e17L) {
-    CheckReadsBack(kalto::NumberToPatternText("0.00", value), value, 0.005L + magnitude * 1e-17L, text);
+    CheckReadsBack(kalto::NumberToFixedText(value, 2, format), value, 0.005L + magnitude * 1e-17L, format, text);
   }
   return true;
 }
 
-void CheckConversions(std::string_view text, std::size_t rows) {
+void CheckConversions(std::string_view text, std::size_t rows, const kalto::NumberFormat& format) {
   for (std::size_t i = 0; i < rows; ++i) {
     const kalto::Currency& row = kalto::kCurrencies[i];
     for (int direction = 0; direction < 2; ++direction) {
       try {
-        const std::string result = direction == 0 ? kalto::CurrencyToEuroText(text, row.rate)
-                                                  : kalto::EuroToCurrencyText(text, row.rate, row.name);
+        const std::string result = direction == 0 ? kalto::CurrencyToEuroText(text, row.rate, format)
+                                                  : kalto::EuroToCurrencyText(text, row.rate, row.name, format);
         if (result.empty()) Broken("a conversion gave no text", text);
       } catch (const kalto::EConvertError&) {
       } catch (const kalto::EOverflow&) {
@@ -76,11 +77,11 @@ void CheckConversions(std::string_view text, std::size_t rows) {
   }
 }
 
-void CheckFilter(std::string_view keys) {
-  const char separator = kalto::DecimalSeparator();
+void CheckFilter(std::string_view keys, const kalto::NumberFormat& format) {
+  const char separator = format.decimalSeparator;
   std::string box;
   for (const char key : keys) {
-    const char passed = kalto::FilterKeystroke(key, box);
+    const char passed = kalto::FilterKeystroke(key, box, format);
     if (passed == '\b') {
       if (!box.empty()) box.pop_back();
     } else if (passed != '\0') {
@@ -89,8 +90,10 @@ void CheckFilter(std::string_view keys) {
   }
   int separators = 0;
   for (const char c : box) {
-    if (c == separator) ++separators;
-    else if (c < '0' || c > '9') Broken("the filter let in a character that is no digit", keys);
+    if (c == separator)
+      ++separators;
+    else if (c < '0' || c > '9')
+      Broken("the filter let in a character that is no digit", keys);
   }
   if (separators > 1) Broken("the filter let in a second separator", keys);
 }
@@ -99,11 +102,11 @@ void CheckFilter(std::string_view keys) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  kalto::SetDecimalSeparator((data[0] & 1) != 0 ? ',' : '.');
+  const kalto::NumberFormat format{(data[0] & 1) != 0 ? ',' : '.'};
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   // Text that is no number fails the same way at every row: one row will do.
-  const bool number = CheckText(text);
-  CheckConversions(text, number || text.empty() ? kalto::kCurrencies.size() : 1);
-  CheckFilter(text);
+  const bool number = CheckText(text, format);
+  CheckConversions(text, number || text.empty() ? kalto::kCurrencies.size() : 1, format);
+  CheckFilter(text, format);
   return 0;
 }

@@ -61,7 +61,7 @@ check("the euro box is named by its direction", "Euros  >  Francs" in texts)
 check("the close disc is a button named 'Fermer'",
       any(name == "Fermer" for name, _, _ in by_role.get("push button", [])))
 check("the link is a link to the author's site",
-      any(name.startswith("https://") for name, _, _ in by_role.get("link", [])))
+      any(name == sys.argv[1] for name, _, _ in by_role.get("link", [])))
 
 
 def labelled(description):

@@ -3,9 +3,9 @@
 # screen reader would: starts Xvfb, a session bus and the AT-SPI bus, runs the
 # program with Qt's accessibility on, then lets accessibility_read.py check
 # the controls' names and roles, type an amount and read the result back.
-#   accessibility_test.sh PATH_TO_KALTO
+#   accessibility_test.sh PATH_TO_KALTO AUTHOR_URL
 set -uo pipefail
-kalto=$1
+kalto=$1 author_url=$2
 here=$(cd "$(dirname "$0")" && pwd)
 for tool in Xvfb xdpyinfo xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
@@ -23,8 +23,8 @@ dbus-run-session -- bash -c '
   sleep 1
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$1" >/dev/null 2>&1 &
   program=$!
-  /usr/bin/python3 "$2"
+  /usr/bin/python3 "$2" "$3"
   status=$?
   kill $program $launcher 2>/dev/null
   exit $status
-' accessibility "$kalto" "$here/accessibility_read.py"
+' accessibility "$kalto" "$here/accessibility_read.py" "$author_url"

@@ -5,9 +5,9 @@
 # that typing an amount brings up the background picture, that a drag on the
 # bare surface moves the window, and that a click on the close disc ends the
 # program with code 0.
-#   desktop_test.sh PATH_TO_KALTO
+#   desktop_test.sh PATH_TO_KALTO APPLICATION_TITLE
 set -uo pipefail
-kalto=$1
+kalto=$1 title=$2
 passed=0 failed=0
 check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
@@ -32,7 +32,7 @@ sleep 0.5
 
 read -r x y < <(window_position)
 check "window centred at 317,230 (was $x,$y)" test "$x $y" = "317 230"
-check "the desktop shows the application title" test "$(xdotool getwindowname "$window")" = "https://www.tarnovelle.example"
+check "the desktop shows the application title" test "$(xdotool getwindowname "$window")" = "$title"
 check "plain maroon surface at start" test "$(pixel $((x + 200)) $((y + 60)))" = "#542929"
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1

@@ -1,9 +1,10 @@
 #include "window/error_box.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
-#include <gtest/gtest.h>
 
+#include "app_info.h"
 #include "conversion/exceptions.h"
 
 namespace kalto {
@@ -42,7 +43,7 @@ TEST(ErrorBoxText, KeepsBothEndsOfAHugeMessageInLinesThatFit) {
 
 TEST(ErrorBoxCaption, IsTheApplicationTitleCutAt255) {
   const QString title = QGuiApplication::applicationDisplayName();
-  EXPECT_EQ(ErrorBoxCaption(), "https://www.tarnovelle.example");
+  EXPECT_EQ(ErrorBoxCaption(), QString::fromUtf8(kMakerUrl));
   QGuiApplication::setApplicationDisplayName(QString(300, u'x'));
   EXPECT_EQ(ErrorBoxCaption(), QString(255, u'x'));
   QGuiApplication::setApplicationDisplayName(title);
@@ -57,11 +58,10 @@ TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButton) {
   EXPECT_EQ(box->text(), "'<a href=\"x\">1</a>' is not a valid floating point value.");
 }
 
-TEST(ReportFailure, ShowsEveryFailureButAnAbort) {
+TEST(ReportFailure, ShowsEachFailureInTheBox) {
   std::vector<QString> shown;
   SetErrorBoxPresenter([&](const QString&, const QString& text) { shown.push_back(text); });
   Guarded([] { throw EConvertError("'x' is not a valid floating point value"); });
-  Guarded([] { throw EAbort("quiet"); });
   Guarded([] { throw EOverflow("Floating point overflow"); });
   SetErrorBoxPresenter({});
   const std::vector<QString> expected = {"'x' is not a valid floating point value.", "Floating point overflow."};

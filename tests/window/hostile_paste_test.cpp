@@ -1,30 +1,13 @@
 // Text pasted through the boxes' own paste path, which the keystroke filter
 // never sees: every paste ends in a result or in one clear error box.
 
-#include <QClipboard>
-#include <QMimeData>
-
-#include "form_fixture.h"
+#include "window/amount_edit.h"
+#include "window_fixture.h"
 
 namespace kalto {
 namespace {
 
-using testing::FormTest;
-using HostilePasteTest = FormTest;
-
-void PasteMime(QLineEdit* edit, const QByteArray& utf8) {
-  auto* data = new QMimeData;
-  data->setData("text/plain;charset=utf-8", utf8);
-  QApplication::clipboard()->setMimeData(data);
-  edit->selectAll();
-  edit->paste();
-}
-
-void Paste(QLineEdit* edit, const QString& text) {
-  QApplication::clipboard()->setText(text);
-  edit->selectAll();
-  edit->paste();
-}
+using HostilePasteTest = tests::WindowTest;
 
 const QString kNotANumber = "' is not a valid floating point value.";
 
@@ -32,12 +15,12 @@ TEST_F(HostilePasteTest, NumbersAtTheEdgesGiveResults) {
   const std::pair<QString, QString> cases[] = {
       {"-0", "0,00 Euros"},
       {"," + QString(400, u'0') + "1", "0,00 Euros"},
-      {"," + QString(4998, u'0') + "1", "0,00 Euros"},  // 5000 characters, tiny
+      {"," + QString(4998, u'0') + "1", "0,00 Euros"},          // 5000 characters, tiny
       {"1" + QString(300, u'0'), "1,5244901723741E299 Euros"},  // 10^18 or more: exponent form
   };
   for (const auto& [pasted, result] : cases) {
-    Paste(form->EditDevise, pasted);
-    EXPECT_EQ(form->LabelResultat1->text(), result);
+    Paste(edit("EditDevise"), pasted);
+    EXPECT_EQ(text("LabelResultat1"), result);
   }
   EXPECT_TRUE(boxes.empty());
 }
@@ -45,16 +28,16 @@ TEST_F(HostilePasteTest, NumbersAtTheEdgesGiveResults) {
 TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
   const QString cases[] = {
       "<b>1</b><a href=\"https://x.example\">2</a>",  // markup: shown as it is
-      "1E400",                                         // a number, but no double
-      QString(5000, u'9'),                             // digits past the extended range
-      QString::fromUtf8("\u0661\u0662\u0663"),         // Arabic-Indic digits
-      QString::fromUtf8("\u202e123"),                  // right-to-left override
-      QString::fromUtf8("1\0002\t3", 5),                // NUL and a tab
-      QString(1 << 20, u'x'),                          // a megabyte of text
+      "1E400",                                        // a number, but no double
+      QString(5000, u'9'),                            // digits past the extended range
+      QString::fromUtf8("\u0661\u0662\u0663"),        // Arabic-Indic digits
+      QString::fromUtf8("\u202e123"),                 // right-to-left override
+      QString::fromUtf8("1\0002\t3", 5),              // NUL and a tab
+      QString(1 << 20, u'x'),                         // a megabyte of text
   };
   for (const QString& pasted : cases) {
     boxes.clear();
-    Paste(form->EditEuro, pasted);
+    Paste(edit("EditEuro"), pasted);
     ASSERT_EQ(boxes.size(), 1U) << pasted.left(40).toStdString();
     QString shown = boxes[0].text;
     shown.remove(u'\n');
@@ -64,20 +47,20 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
       EXPECT_TRUE(shown.startsWith("'" + pasted.left(50))) << shown.left(80).toStdString();
       EXPECT_TRUE(shown.endsWith(pasted.right(10) + kNotANumber)) << shown.right(80).toStdString();
     }
-    EXPECT_EQ(form->LabelResultat2->text(), "0");
+    EXPECT_EQ(text("LabelResultat2"), "0");
   }
 }
 
 TEST_F(HostilePasteTest, TenMegabytesAreCutToTheBoxsLengthAndReported) {
-  Paste(form->EditDevise, QString(10 << 20, u'7'));
-  EXPECT_EQ(form->EditDevise->text().size(), AmountEdit::kMaxLength);
+  Paste(edit("EditDevise"), QString(10 << 20, u'7'));
+  EXPECT_EQ(edit("EditDevise")->text().size(), AmountEdit::kMaxLength);
   ASSERT_EQ(boxes.size(), 1U);
   EXPECT_LT(boxes[0].text.size(), 2000);
   EXPECT_TRUE(boxes[0].text.endsWith(kNotANumber));
 }
 
 TEST_F(HostilePasteTest, InvalidUtf8ArrivesAsReplacementCharacters) {
-  PasteMime(form->EditDevise, QByteArray("12\xff\xfe", 4));
+  PasteBytes(edit("EditDevise"), QByteArray("12\xff\xfe", 4));
   ASSERT_EQ(boxes.size(), 1U);
   EXPECT_TRUE(boxes[0].text.startsWith("'12"));
   EXPECT_TRUE(boxes[0].text.contains(QChar(0xfffd)));

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QIcon>
 #include <QImage>
-#include <gtest/gtest.h>
 #include <set>
 
-#include "window/close_picture.h"
+#include "window/close_button.h"
 
 namespace kalto {
 namespace {
@@ -40,23 +40,27 @@ TEST(Pictures, CloseDiscIsRedOnASilverSurroundThatDisappears) {
   const std::set<QRgb> expected = {qRgb(192, 192, 192), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(255, 255, 255)};
   EXPECT_EQ(Colours(disc), expected);
   EXPECT_EQ(disc.pixel(0, 13), qRgb(192, 192, 192));  // the transparent colour
-  for (int i = 0; i < 14; ++i) {  // top and bottom rows, rightmost column
+  for (int i = 0; i < 14; ++i) {                      // top and bottom rows, rightmost column
     EXPECT_EQ(disc.pixel(i, 0), qRgb(192, 192, 192));
     EXPECT_EQ(disc.pixel(i, 13), qRgb(192, 192, 192));
     EXPECT_EQ(disc.pixel(13, i), qRgb(192, 192, 192));
   }
 
-  const QImage shown = WithTransparentColour(disc);
+  // Drawn by the close button over the maroon surface, the silver is gone.
+  const QColor maroon(84, 41, 41);
+  CloseButton button(":/close");
+  QImage shown(button.size(), QImage::Format_RGB32);
+  shown.fill(maroon);
+  button.render(&shown, {}, {}, QWidget::DrawChildren);  // no background of its own
   int transparent = 0;
   for (int y = 0; y < 14; ++y) {
     for (int x = 0; x < 14; ++x) {
       const bool silver = disc.pixel(x, y) == qRgb(192, 192, 192);
-      EXPECT_EQ(qAlpha(shown.pixel(x, y)) == 0, silver) << x << "," << y;
+      EXPECT_EQ(shown.pixelColor(x, y), silver ? maroon : disc.pixelColor(x, y)) << x << "," << y;
       transparent += silver;
     }
   }
   EXPECT_GT(transparent, 40);
-  EXPECT_EQ(shown.pixel(6, 7), qRgb(255, 0, 0));
 }
 
 TEST(Pictures, IconIsA32PixelSixteenColourBanknoteOnATransparentGround) {
@@ -65,8 +69,10 @@ TEST(Pictures, IconIsA32PixelSixteenColourBanknoteOnATransparentGround) {
   EXPECT_EQ(icon.size(), QSize(32, 32));
   std::set<QRgb> opaque;
   for (const QRgb colour : Colours(icon)) {
-    if (qAlpha(colour) == 255) opaque.insert(colour);
-    else EXPECT_EQ(qAlpha(colour), 0);
+    if (qAlpha(colour) == 255)
+      opaque.insert(colour);
+    else
+      EXPECT_EQ(qAlpha(colour), 0);
   }
   EXPECT_LE(opaque.size(), 16U);
   EXPECT_TRUE(opaque.count(qRgb(0, 128, 0)));  // the green note

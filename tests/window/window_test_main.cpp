@@ -1,8 +1,8 @@
 // Runs the window tests inside an application prepared as the program
 // prepares its own.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "window/startup.h"
 

@@ -1,0 +1,226 @@
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QUrl>
+
+#include "app_info.h"
+#include "window_fixture.h"
+
+// The program's pictures taken away and given back, as a build without them
+// would run.
+void RemoveArtwork() { Q_CLEANUP_RESOURCE(artwork); }
+void RestoreArtwork() { Q_INIT_RESOURCE(artwork); }
+
+namespace kalto {
+namespace {
+
+using EventsTest = tests::WindowTest;
+
+const QColor kMaroon(84, 41, 41);
+
+// Receives the addresses that the program asks the desktop to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  UrlRecorder() {
+    QDesktopServices::setUrlHandler("https", this, "open");
+    QDesktopServices::setUrlHandler("http", this, "open");
+  }
+  ~UrlRecorder() override {
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+  }
+  std::vector<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(EventsTest, TypingConvertsAfterEachKeystroke) {
+  const char* expected[] = {"0,15 Euros", "1,52 Euros", "15,24 Euros", "152,45 Euros"};
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(edit("EditDevise"), i == 0 ? '1' : '0');
+    EXPECT_EQ(text("LabelResultat1"), expected[i]);
+  }
+  for (int i = 0; i < 4; ++i) QTest::keyClick(edit("EditDevise"), Qt::Key_Backspace);
+  EXPECT_EQ(text("LabelResultat1"), "0");
+  QTest::keyClicks(edit("EditEuro"), "100");
+  EXPECT_EQ(text("LabelResultat2"), "655,96 Francs");
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(EventsTest, OnlyDigitsOneSeparatorAndBackspaceGetIn) {
+  QTest::keyClicks(edit("EditDevise"), "1a.2 -,5,x");
+  EXPECT_EQ(edit("EditDevise")->text(), "12,5");
+  QTest::keyClick(edit("EditDevise"), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(edit("EditDevise"), Qt::Key_Return);
+  for (const char* text : {"é", "€", "\x16", "\x1b"}) {  // beyond ASCII; Ctrl+V and Escape as X11 types them
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
+    QApplication::sendEvent(edit("EditDevise"), &key);
+  }
+  EXPECT_EQ(edit("EditDevise")->text(), "12,5");
+  // A selected separator still counts: typing another one is refused.
+  edit("EditDevise")->selectAll();
+  QTest::keyClick(edit("EditDevise"), ',');
+  EXPECT_EQ(edit("EditDevise")->text(), "12,5");
+  // Keys that type nothing keep working.
+  QTest::keyClick(edit("EditDevise"), Qt::Key_End);
+  QTest::keyClick(edit("EditDevise"), Qt::Key_Left);
+  QTest::keyClick(edit("EditDevise"), Qt::Key_Delete);
+  EXPECT_EQ(edit("EditDevise")->text(), "12,");
+  EXPECT_EQ(text("LabelResultat1"), "1,83 Euros");
+}
+
+TEST_F(EventsTest, UnderAPointLocaleThePointIsTheSeparator) {
+  Open(NumberFormat{'.'});
+  QTest::keyClicks(edit("EditEuro"), "1,5.5.");
+  EXPECT_EQ(edit("EditEuro")->text(), "15.5");
+  EXPECT_EQ(text("LabelResultat2"), "101.67 Francs");
+}
+
+TEST_F(EventsTest, PastedTextThatIsNoNumberShowsOneBoxAndKeepsTheResult) {
+  QTest::keyClicks(edit("EditDevise"), "1000");
+  Paste(edit("EditDevise"), "12a");
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].caption, QString::fromUtf8(kMakerUrl));
+  EXPECT_EQ(boxes[0].text, "'12a' is not a valid floating point value.");
+  EXPECT_EQ(text("LabelResultat1"), "152,45 Euros");
+  EXPECT_EQ(edit("EditDevise")->text(), "12a");
+  EXPECT_NE(pixel({200, 60}), kMaroon);  // the background was applied before the box was read
+
+  QTest::keyClick(edit("EditDevise"), '3');  // still no number: the box again
+  EXPECT_EQ(boxes.size(), 2U);
+  edit("EditDevise")->clear();
+  EXPECT_EQ(text("LabelResultat1"), "0");
+  EXPECT_EQ(boxes.size(), 2U);
+
+  Paste(edit("EditEuro"), "<b>1,2,3</b>");
+  ASSERT_EQ(boxes.size(), 3U);
+  EXPECT_EQ(boxes[2].text, "'<b>1,2,3</b>' is not a valid floating point value.");
+  EXPECT_EQ(text("LabelResultat2"), "0");
+}
+
+TEST_F(EventsTest, OverflowIsReportedAndNothingAfterItIsDone) {
+  QTest::keyClicks(edit("EditEuro"), "1" + QString(305, u'0'));
+  EXPECT_TRUE(boxes.empty());  // fine at row 0
+  Select(10);
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, "Floating point overflow.");
+  EXPECT_EQ(text("LabelPays"), "Italie");
+  EXPECT_EQ(text("LabelResultat1"), "0");  // the currency box was not converted
+}
+
+TEST_F(EventsTest, SelectionRewritesLabelsAndRefreshesBothResults) {
+  QTest::keyClicks(edit("EditDevise"), "1000");
+  QTest::keyClicks(edit("EditEuro"), "1000");
+  Select(3);
+  EXPECT_EQ(text("LabelPays"), "Espagne");
+  EXPECT_EQ(text("LabelDevise"), "Pesetas  >  Euros");
+  EXPECT_EQ(text("LabelEuro"), "Euros  >  Pesetas");
+  EXPECT_EQ(text("LabelMonnaie"), "Pesetas");
+  EXPECT_EQ(text("LabelTaux"), "1 Euros  =  166,386 Pesetas");
+  EXPECT_EQ(text("LabelResultat1"), "6,01 Euros");
+  EXPECT_EQ(text("LabelResultat2"), "166386,00 Pesetas");
+
+  // Arrow keys move the selection one row at a time.
+  control("TreeView1")->setFocus();
+  QTest::keyClick(control("TreeView1"), Qt::Key_Down);
+  EXPECT_EQ(text("LabelPays"), "Portugal");
+  EXPECT_EQ(text("LabelResultat2"), "200482,00 Escudo");
+}
+
+TEST_F(EventsTest, SelectionWithAFailingEuroBoxShowsOneBoxAndKeepsBothResults) {
+  QTest::keyClicks(edit("EditDevise"), "1000");
+  Paste(edit("EditEuro"), "abc");
+  boxes.clear();
+  Select(1);
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, "'abc' is not a valid floating point value.");
+  EXPECT_EQ(text("LabelMonnaie"), "Deutshe Mark");
+  EXPECT_EQ(text("LabelResultat1"), "152,45 Euros");
+}
+
+qint64 BackgroundKey(const QWidget& window) {
+  return window.palette().brush(QPalette::Window).textureImage().cacheKey();
+}
+
+TEST_F(EventsTest, BackgroundIsLoadedOnceAndReleasedAtClose) {
+  QTest::keyClicks(edit("EditEuro"), "12");
+  EXPECT_EQ(pixel({200, 60}), kMaroon);  // the euro box alone never applies it
+
+  QTest::keyClick(edit("EditDevise"), '5');
+  EXPECT_NE(pixel({200, 60}), kMaroon);  // the picture shows
+  const qint64 key = BackgroundKey(*window);
+  EXPECT_NE(key, 0);
+  for (int i = 0; i < 30; ++i) QTest::keyClick(edit("EditDevise"), '5');
+  for (int row = 0; row < 12; ++row) Select(row);
+  EXPECT_EQ(BackgroundKey(*window), key);  // the same picture, loaded once
+
+  Click(rectOf("Image3").center());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->palette().brush(QPalette::Window), QBrush(kMaroon));  // detached
+}
+
+TEST_F(EventsTest, AMissingBackgroundIsReportedAndTriedAgain) {
+  RemoveArtwork();
+  QTest::keyClick(edit("EditDevise"), '1');
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, "Resource FOND not found.");
+  EXPECT_EQ(text("LabelResultat1"), "0");  // the conversion did not run
+  RestoreArtwork();
+  QTest::keyClick(edit("EditDevise"), '2');
+  EXPECT_EQ(boxes.size(), 1U);
+  EXPECT_NE(pixel({200, 60}), kMaroon);
+  EXPECT_EQ(text("LabelResultat1"), "1,83 Euros");
+}
+
+TEST_F(EventsTest, APressOnTheBareSurfaceMovesTheWindowAPressOnAControlDoesNot) {
+  // The offscreen platform has no window manager: the program moves the window itself.
+  const QPoint start = window->pos();
+  const QPoint pressedOn[] = {
+      rectOf("Label1").center(), rectOf("LabelPays").center(),
+      rectOf("Shape6").topLeft(),  // outside its rounded corner, still the shape
+      QPoint(371, 5),              // a transparent pixel of the close disc
+  };
+  for (const QPoint at : pressedOn) {
+    Press(at);
+    QTest::mouseMove(window->windowHandle(), at + QPoint(30, 20));
+    Release(at + QPoint(30, 20));
+    EXPECT_EQ(window->pos(), start) << at.x() << "," << at.y();
+  }
+  for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    const QPoint before = window->pos();
+    Press(QPoint(200, 60), button);
+    QTest::mouseMove(window->windowHandle(), QPoint(230, 80));
+    Release(QPoint(200, 60), button);  // the window has followed the pointer
+    EXPECT_EQ(window->pos(), before + QPoint(30, 20)) << button;
+  }
+}
+
+TEST_F(EventsTest, TheLinkOpensTheAuthorsAddressOncePerClick) {
+  UrlRecorder urls;
+  const QPoint link = rectOf("Label2").center();
+  Click(link);
+  ASSERT_EQ(urls.opened.size(), 1U);
+  EXPECT_EQ(urls.opened[0], QUrl(QString::fromUtf8(kAuthorUrl)));
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, link);
+  EXPECT_EQ(urls.opened.size(), 2U);  // a double click acts once
+  Press(link);
+  Release(QPoint(200, 60));  // dragged off before the release
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, link);
+  EXPECT_EQ(urls.opened.size(), 2U);
+}
+
+TEST_F(EventsTest, ThePressDraggedOffTheCloseDiscKeepsTheWindowOpen) {
+  Press(QPoint(377, 11));
+  Release(QPoint(360, 40));
+  EXPECT_TRUE(window->isVisible());
+  Click(QPoint(384, 18));  // its transparent bottom-right corner
+  EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+}  // namespace kalto
+
+#include "main_window_events_test.moc"

@@ -1,0 +1,169 @@
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolTip>
+#include <map>
+
+#include "app_info.h"
+#include "window/hover_hint.h"
+#include "window_fixture.h"
+
+namespace kalto {
+namespace {
+
+using LayoutTest = tests::WindowTest;
+
+const QColor kMaroon(84, 41, 41);
+
+// Whether some pixel of `area` is close to `colour`: the text's ink, give or
+// take the smoothing of its edges.
+bool HasInk(const QImage& image, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int distance = std::max(
+          {std::abs(c.red() - colour.red()), std::abs(c.green() - colour.green()), std::abs(c.blue() - colour.blue())});
+      if (distance <= 64) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LayoutTest, WindowIsBorderlessFixedAndMaroon) {
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window->size(), QSize(390, 307));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->accessibleName(), "Kalto  v 1.2");
+  EXPECT_EQ(window->windowTitle(), QString());  // the desktop shows the application title
+}
+
+TEST_F(LayoutTest, StartsWithTheTextsOfTheFirstRow) {
+  const std::map<const char*, QString> texts = {
+      {"Label1", "Tarnovelle"},
+      {"LabelTaux", "1 Euros  =  6,55957 Francs"},
+      {"LabelDevise", "Francs  >  Euros"},
+      {"LabelResultat1", "0"},
+      {"LabelPays", "France"},
+      {"LabelMonnaie", "Francs"},
+      {"LabelEuro", "Euros  >  Francs"},
+      {"Euros", "Euros"},
+      {"LabelResultat2", "0"},
+      {"Label2", QString::fromUtf8(kAuthorUrl)},
+  };
+  for (const auto& [name, expected] : texts) EXPECT_EQ(text(name), expected) << name;
+  EXPECT_TRUE(edit("EditDevise")->text().isEmpty());
+  EXPECT_TRUE(edit("EditEuro")->text().isEmpty());
+}
+
+// The window as a user sees it at start, pixel by pixel where it is fixed.
+TEST_F(LayoutTest, StartScreenshot) {
+  const QImage shot = window->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(200, 60), kMaroon);                 // bare surface
+  EXPECT_EQ(shot.pixelColor(257, 252), QColor(192, 220, 192));  // the green box
+  EXPECT_EQ(shot.pixelColor(256, 245), QColor(Qt::black));      // its outline
+  EXPECT_EQ(shot.pixelColor(115, 280), QColor(240, 251, 255));  // the pale rate box
+  EXPECT_EQ(shot.pixelColor(109, 257), kMaroon);                // outside its rounded corner
+  EXPECT_EQ(shot.pixelColor(200, 153), QColor(240, 251, 255));  // the line under the euro result
+  EXPECT_EQ(shot.pixelColor(377, 12), QColor(255, 0, 0));       // the red disc
+  EXPECT_EQ(shot.pixelColor(371, 5), kMaroon);                  // its silver corners never show
+  EXPECT_EQ(shot.pixelColor(384, 18), kMaroon);
+  EXPECT_EQ(shot.pixelColor(50, 280), kMaroon);  // the list's ground
+
+  const QColor yellow(255, 255, 0), white(255, 255, 255), aqua(0, 255, 255), black(0, 0, 0);
+  const std::pair<const char*, QColor> inks[] = {
+      {"Label1", white},     {"LabelDevise", yellow}, {"LabelResultat1", white}, {"LabelMonnaie", yellow},
+      {"LabelEuro", yellow}, {"Euros", yellow},       {"LabelResultat2", white}, {"Label2", aqua},
+      {"LabelTaux", black},  {"LabelPays", black},
+  };
+  for (const auto& [name, ink] : inks) EXPECT_TRUE(HasInk(shot, rectOf(name), ink)) << name;
+  EXPECT_TRUE(HasInk(shot, rectOf("TreeView1"), QColor(0, 213, 213)));
+}
+
+TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
+  const QRect start = rectOf("LabelResultat2");
+  const QRect rateLine = rectOf("LabelTaux");
+  Select(10);
+  QTest::keyClicks(edit("EditEuro"), "1000");
+  ASSERT_EQ(text("LabelResultat2"), "1936270,00 Lire Italienne");
+  EXPECT_GT(rectOf("LabelResultat2").width(), 3 * start.width());
+  EXPECT_EQ(rectOf("LabelResultat2").topLeft(), start.topLeft());
+  edit("EditEuro")->clear();
+  EXPECT_EQ(rectOf("LabelResultat2"), start);
+  Select(8);
+  EXPECT_EQ(text("LabelTaux"), "1 Euros  =  0,787564 Livre Irlandaise");
+  EXPECT_EQ(rectOf("LabelTaux"), rateLine);
+}
+
+TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
+  const char* countries[] = {"France",   "Allemagne", "Pays-Bas", "Espagne",    "Portugal", "Autriche",
+                             "Belgique", "Finlande",  "Irlande",  "Luxembourg", "Italie",   "Grèce"};
+  auto* list = control<QTreeWidget>("TreeView1");
+  ASSERT_EQ(list->topLevelItemCount(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(list->topLevelItem(i)->text(0), QString::fromUtf8(countries[i]));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  // All twelve rows fit in the list's inner height.
+  EXPECT_LE(list->visualItemRect(list->topLevelItem(11)).bottom(), list->viewport()->height());
+}
+
+TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
+  constexpr int kDelay = 20, kShown = 80;
+  QWidget* disc = control("Image3");
+  auto* hint = disc->findChild<HoverHint*>();
+  ASSERT_NE(hint, nullptr);
+  hint->setTiming(kDelay, kShown);
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_FALSE(QToolTip::isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000));
+  EXPECT_EQ(QToolTip::text(), "Fermer...");
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));  // gone by time
+  QTest::qWait(2 * kDelay);
+  EXPECT_FALSE(QToolTip::isVisible());  // and it stays gone while the pointer rests
+
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(disc, &leave);
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000));  // back after leaving
+  QApplication::sendEvent(disc, &leave);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
+}
+
+TEST_F(LayoutTest, TheLinksHintsAndCursors) {
+  EXPECT_EQ(control("Label1")->toolTip(), "Clickez pour aller sur mon site...");
+  EXPECT_EQ(control("Label2")->toolTip(), "Clickez pour aller sur mon site...");
+  EXPECT_EQ(control("Label2")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(control("Image3")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(control("Label1")->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LayoutTest, TabGoesRoundTheListAndTheTwoBoxes) {
+  EXPECT_EQ(QApplication::focusWidget(), control("TreeView1"));
+  const QWidget* forward[] = {control("EditDevise"), control("EditEuro"), control("TreeView1")};
+  for (const QWidget* next : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), control("EditEuro"));
+}
+
+TEST_F(LayoutTest, TabSelectsTheWholeBoxAClickOnlyPlacesTheCaret) {
+  QLineEdit* box = edit("EditDevise");
+  QTest::keyClicks(box, "123");
+  ASSERT_EQ(QApplication::focusWidget(), control("TreeView1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the list into the box
+  EXPECT_EQ(box->selectedText(), "123");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 8));
+  EXPECT_EQ(box->selectedText(), "");
+}
+
+TEST_F(LayoutTest, CentresOnTheScreenRoundingDown) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  window->centreOn(*screen);
+  const QRect area = screen->geometry();
+  EXPECT_EQ(window->pos(), area.topLeft() + QPoint((area.width() - 390) / 2, (area.height() - 307) / 2));
+}
+
+}  // namespace
+}  // namespace kalto
