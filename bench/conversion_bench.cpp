@@ -28,8 +28,18 @@ void BM_TextToNumberLongDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_TextToNumberLongDigits)->RangeMultiplier(4)->Range(1 << 12, 1 << 20)->Unit(benchmark::kMillisecond);
 
+// "0," and then `range` significant digits: past the 19th every digit is
+// accumulated in extended arithmetic.
+void BM_TextToNumberSignificantDigits(benchmark::State& state) {
+  std::string text = "0,";
+  for (std::int64_t i = 0; i < state.range(0); ++i) text += static_cast<char>('1' + i % 9);
+  for (auto _ : state) benchmark::DoNotOptimize(TextToNumber(text, kComma));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_TextToNumberSignificantDigits)->Arg(20)->Arg(4900);
+
 void BM_NumberToFixedText(benchmark::State& state) {
-  const double value = 1000 / 6.55957;
+  const Extended value = Extended::FromDouble(1000 / 6.55957);
   for (auto _ : state) benchmark::DoNotOptimize(NumberToFixedText(value, 2, kComma));
 }
 BENCHMARK(BM_NumberToFixedText);

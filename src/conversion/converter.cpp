@@ -1,10 +1,14 @@
 #include "conversion/converter.h"
 
+#include <cfloat>
+
 #include "conversion/currency_table.h"
 #include "conversion/narrowing.h"
 
 namespace kalto {
 namespace {
+
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double at every step");
 
 // The result text for the text of an entry box: "0" for an empty box,
 // otherwise the amount read, narrowed to a double, put through `operation`,
@@ -14,9 +18,10 @@ std::string ConvertedAmount(std::string_view amountText, Operation operation, st
                             const NumberFormat& format) {
   if (amountText.empty()) return "0";
   const double amount = ToDouble(TextToNumber(amountText, format));
-  // Plain double arithmetic: an infinite result is the overflow of its rounding.
-  const double result = ToDouble(operation(amount));
-  return NumberToFixedText(result, 2, format) + std::string(unit);
+  // Plain double arithmetic, the same on every CPU: an infinite result is
+  // the overflow of its rounding, which ToDouble reports.
+  const Extended result = Extended::FromDouble(operation(amount));
+  return NumberToFixedText(Extended::FromDouble(ToDouble(result)), 2, format) + std::string(unit);
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ std::string CurrencyTitle(std::string_view unitName) { return std::string(unitNa
 std::string EuroTitle(std::string_view unitName) { return "Euros  >  " + std::string(unitName); }
 
 std::string RateLine(double rate, std::string_view unitName, const NumberFormat& format) {
-  return "1 Euros  =  " + NumberToText(rate, format) + " " + std::string(unitName);
+  return "1 Euros  =  " + NumberToText(Extended::FromDouble(rate), format) + " " + std::string(unitName);
 }
 
 Converter::Converter(ConverterView& view, const NumberFormat& format)

@@ -1,7 +1,6 @@
 #include "conversion/decimal_form.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "conversion/power_of_ten.h"
@@ -27,26 +26,28 @@ std::string Digits(std::uint64_t n, int width) {
 
 DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
   DecimalForm form;
-  if (std::isnan(value)) {
+  if (value.IsNaN()) {
     form.kind = DecimalForm::Kind::NaN;
     return form;
   }
-  if (std::isinf(value)) {
+  if (value.IsInfinite()) {
     form.kind = DecimalForm::Kind::Infinite;
-    form.negative = std::signbit(value);
+    form.negative = value.IsNegative();
     return form;
   }
-  if (std::fpclassify(value) != FP_NORMAL) return form;  // zero or subnormal
+  if (value.IsZeroOrSubnormal()) return form;
 
   // First estimate of E from the binary exponent (19728 / 65536 ~ log10 2).
-  const Extended magnitude = std::fabs(value);
-  int exponent = FloorDiv(std::ilogb(magnitude) * 19728, 65536) + 1;
-  Extended n = std::rint(ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent));
-  while (n >= 1e18L) {
-    n = std::rint(n / 10);
+  static const Extended kTen = Extended::FromInteger(10);
+  static const Extended kLimit = Extended::FromInteger(1'000'000'000'000'000'000);
+  const Extended magnitude = value.Abs();
+  int exponent = FloorDiv(magnitude.BinaryExponent() * 19728, 65536) + 1;
+  Extended n = ScaleByPowerOfTen(magnitude, kWorkingDigits - exponent).RoundToInteger();
+  while (n >= kLimit) {
+    n = (n / kTen).RoundToInteger();
     ++exponent;
   }
-  std::string digits = Digits(static_cast<std::uint64_t>(n), kWorkingDigits);
+  std::string digits = Digits(n.ToUint64(), kWorkingDigits);
   // The estimate can come out one too high for very small values; a leading
   // zero would then count as a significant digit and show in the text.
   while (digits.size() > 1 && digits.front() == '0') {
@@ -74,7 +75,7 @@ DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
   if (digits.empty()) return form;
 
   form.exponent = exponent;
-  form.negative = std::signbit(value);
+  form.negative = value.IsNegative();
   form.digits = std::move(digits);
   return form;
 }

@@ -1,9 +1,9 @@
 #include "conversion/decimal_text.h"
 
 #include <algorithm>
-#include <cfenv>
-#include <cmath>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 #include "conversion/decimal_form.h"
 #include "conversion/exceptions.h"
@@ -16,19 +16,6 @@ using detail::DecimalForm;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitValue(char c) { return c - '0'; }
-
-// Masks every floating-point exception and clears the flags for the lifetime
-// of the guard, then puts the caller's environment back, flags included.
-class QuietFloatingPoint {
- public:
-  QuietFloatingPoint() { std::feholdexcept(&saved_); }
-  ~QuietFloatingPoint() { std::fesetenv(&saved_); }
-  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
-  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
-
- private:
-  std::fenv_t saved_;
-};
 
 [[noreturn]] void NotANumber(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -60,7 +47,6 @@ std::string NonFiniteText(const DecimalForm& form) {
 }  // namespace
 
 Extended TextToNumber(std::string_view text, const NumberFormat& format) {
-  const QuietFloatingPoint quiet;
   const std::size_t end = text.size();
   std::size_t i = 0;
   auto skipBlanks = [&] {
@@ -71,12 +57,26 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
   bool negative = false;
   if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
 
-  Extended accumulator = 0;
+  // Each digit is accumulated as acc * 10 + digit, every step rounded to
+  // extended. While the accumulator stays below 2^63 every step is exact,
+  // so a plain integer gives the same value, faster.
+  static const Extended kTen = Extended::FromInteger(10);
+  constexpr std::int64_t kExactLimit = (INT64_MAX - 9) / 10;
+  std::int64_t exact = 0;
+  bool inexact = false;
+  Extended accumulator;
   bool mantissaSeen = false;
   std::int64_t fractionDigits = 0;
   auto accumulate = [&] {
-    accumulator = accumulator * 10 + DigitValue(text[i++]);
-    if (std::isinf(accumulator)) NotANumber(text);
+    const int digit = DigitValue(text[i++]);
+    if (!inexact && exact <= kExactLimit) {
+      exact = exact * 10 + digit;
+      return;
+    }
+    if (!inexact) accumulator = Extended::FromInteger(exact);
+    inexact = true;
+    accumulator = accumulator * kTen + Extended::FromInteger(digit);
+    if (accumulator.IsInfinite()) NotANumber(text);
   };
   while (i < end && IsDigit(text[i])) {
     accumulate();
@@ -91,6 +91,7 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
     }
   }
   if (!mantissaSeen) NotANumber(text);
+  if (!inexact) accumulator = Extended::FromInteger(exact);
 
   std::int64_t exponent = 0;
   if (i < end && (text[i] == 'E' || text[i] == 'e')) {
@@ -103,8 +104,8 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
   skipBlanks();
   if (i != end) NotANumber(text);
 
-  Extended value = detail::ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
-  if (std::isinf(value)) NotANumber(text);
+  const Extended value = detail::ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
+  if (value.IsInfinite()) NotANumber(text);
   return negative ? -value : value;
 }
 

@@ -28,8 +28,7 @@ struct NumberFormat {
 // nearest extended); a scale of -5120 or less gives zero; "-" negates last.
 // Fails with EConvertError "'<text>' is not a valid floating point value"
 // (the whole text, unchanged) when the text has another shape or any step
-// passes the largest extended value. Raises no floating-point exception and
-// leaves the caller's floating-point state as it was. Linear in the length.
+// passes the largest extended value. Linear in the length.
 //   "12,5", " +12,5 ", "0012,500" -> 12.5      ","     -> 0
 //   "1,5e+3" -> 1500    "1E" -> 1    "1E600" -> about 1e600
 //   "", "1 000", "12a", "1.5", "1E5000"  -> EConvertError

@@ -1,16 +1,93 @@
 #pragma once
-// The one place that names the extended floating-point type. Every
-// decimal-text operation computes in it; a software implementation of the
-// same format could replace the alias without touching the algorithms.
+// The 80-bit extended floating-point format, in software, so that every
+// number Kalto reads and writes has the same digits on every CPU.
+//
+// A value is a sign, a 15-bit biased exponent (bias 16383) and a 64-bit
+// significand with an explicit integer bit, exactly as the x87 stores it:
+//   exponent field 1 to 32766, integer bit set: normal,
+//     (-1)^sign * significand * 2^(exponent - 16383 - 63);
+//   exponent field 0, integer bit clear: zero or subnormal, read with an
+//     exponent of 1;
+//   exponent field 32767: infinity (significand 2^63) or NaN (any other).
+// Every operation rounds its exact result once to 64 significant bits, to
+// nearest with ties to even, with gradual underflow to subnormals and
+// overflow to infinity: the results of an x87 with precision control at 64
+// bits. An invalid operation (inf - inf, 0 * inf, 0 / 0, inf / inf) gives
+// the x87's default NaN (sign set, significand 0xC000000000000000); a NaN
+// operand gives that NaN quieted. Nothing here uses floating-point hardware
+// for extended values, so nothing raises a floating-point exception.
+//   Extended::FromInteger(3) / Extended::FromInteger(10)
+//     -> bits 0x3FFD 0xCCCCCCCCCCCCCCCD (0.3 rounded to nearest)
+//   Extended::FromDouble(0.1).SignAndExponent() -> 0x3FFB
 
-#include <cfloat>
+#include <compare>
+#include <cstdint>
 
 namespace kalto {
 
-// The 80-bit extended format: sign, 15-bit exponent, 64-bit significand with
-// an explicit integer bit. Each arithmetic step rounds to nearest, ties to even.
-using Extended = long double;
+class Extended {
+ public:
+  // Positive zero.
+  constexpr Extended() = default;
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "long double must be the 80-bit x87 extended format");
+  // The value with these bits: the sign in bit 15 of `signAndExponent`, the
+  // biased exponent in bits 0 to 14. Any pattern is taken; an operation
+  // reads an unnormal or pseudo-denormal one by its mathematical value.
+  static constexpr Extended FromBits(std::uint16_t signAndExponent, std::uint64_t significand) {
+    Extended value;
+    value.signAndExponent_ = signAndExponent;
+    value.significand_ = significand;
+    return value;
+  }
+  // Exact conversions.
+  static Extended FromInteger(std::int64_t value);
+  static Extended FromDouble(double value);
+  static Extended Infinity(bool negative = false) { return FromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit); }
+
+  constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
+  constexpr std::uint64_t Significand() const { return significand_; }
+
+  bool IsNegative() const { return (signAndExponent_ & 0x8000) != 0; }  // the sign bit, for zeros too
+  bool IsNaN() const { return ExponentField() == kMaxExponent && significand_ != kIntegerBit; }
+  bool IsInfinite() const { return ExponentField() == kMaxExponent && significand_ == kIntegerBit; }
+  bool IsFinite() const { return ExponentField() != kMaxExponent; }
+  bool IsZero() const { return IsFinite() && significand_ == 0; }
+  // Zero or subnormal: the exponent field is 0.
+  bool IsZeroOrSubnormal() const { return ExponentField() == 0; }
+
+  // e such that the magnitude lies in [2^e, 2^(e+1)), for a finite value
+  // that is not zero.
+  int BinaryExponent() const;
+
+  // The nearest integer, ties to even, as an extended value (rint).
+  //   2.5 -> 2    3.5 -> 4    -0.4 -> -0
+  Extended RoundToInteger() const;
+  // The integer part of a finite value in [0, 2^64).
+  std::uint64_t ToUint64() const;
+
+  Extended operator-() const { return FromBits(signAndExponent_ ^ 0x8000, significand_); }
+  Extended Abs() const { return FromBits(signAndExponent_ & 0x7FFF, significand_); }
+
+  friend Extended operator+(Extended a, Extended b);
+  friend Extended operator-(Extended a, Extended b) { return a + -b; }
+  friend Extended operator*(Extended a, Extended b);
+  friend Extended operator/(Extended a, Extended b);
+  Extended& operator+=(Extended b) { return *this = *this + b; }
+  Extended& operator*=(Extended b) { return *this = *this * b; }
+  Extended& operator/=(Extended b) { return *this = *this / b; }
+
+  // IEEE comparison: NaN is unordered with everything, -0 equals +0.
+  friend bool operator==(Extended a, Extended b) { return (a <=> b) == 0; }
+  friend std::partial_ordering operator<=>(Extended a, Extended b);
+
+ private:
+  static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  static constexpr int kMaxExponent = 0x7FFF;
+
+  int ExponentField() const { return signAndExponent_ & 0x7FFF; }
+
+  std::uint16_t signAndExponent_ = 0;
+  std::uint64_t significand_ = 0;
+};
 
 }  // namespace kalto

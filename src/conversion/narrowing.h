@@ -5,13 +5,12 @@
 
 namespace kalto {
 
-// Rounds `value` to the nearest double. A magnitude of 2^1024 - 2^970 or more
-// (the first that rounds past the largest double) fails with EOverflow
+// Rounds `value` once to the nearest double, ties to even, subnormal doubles
+// included. A magnitude of 2^1024 - 2^970 or more (the first that rounds
+// past the largest double), infinity among them, fails with EOverflow
 // "Floating point overflow"; underflow is silent (tiny values become
-// subnormal doubles or zero).
-//   ToDouble(1.5L)     -> 1.5
-//   ToDouble(1E400L)   -> throws EOverflow
-//   ToDouble(1E-400L)  -> 0.0
+// subnormal doubles or zero). A NaN gives a quiet NaN.
+//   1.5 -> 1.5    about 1E400 -> throws EOverflow    about 1E-400 -> 0.0
 double ToDouble(Extended value);
 
 }  // namespace kalto

@@ -1,29 +1,83 @@
 #include "conversion/power_of_ten.h"
 
+#include <array>
+#include <bit>
 #include <cstdlib>
-#include <limits>
 
 namespace kalto::detail {
 namespace {
 
-// Each entry is the literal's correctly rounded extended value.
-constexpr Extended kUnits[32] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-                                 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-                                 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+// GCC and Clang give 64-bit targets a 128-bit integer.
+__extension__ typedef unsigned __int128 Wide;
 
-// Index j holds 10^(32 * j); index 0 is never read (that step is skipped).
-constexpr Extended kThirtyTwos[16] = {1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-                                      1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+// A non-negative big integer, exact, for building the tables at compile
+// time: they are then the same whatever the compiler's own floating-point
+// types are.
+class BigInteger {
+ public:
+  constexpr explicit BigInteger(std::uint64_t value) { limbs_[0] = value; }
 
-// Index j holds 10^(512 * j); index 0 is never read.
-constexpr Extended kFiveTwelves[10] = {1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                       1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+  // Multiplies by 10^n, up to 19 decimal places a step.
+  constexpr void ScaleByPowerOfTen(int n) {
+    for (; n > 0; n -= 19) {
+      std::uint64_t factor = 1;
+      for (int i = 0; i < n && i < 19; ++i) factor *= 10;
+      Wide carry = 0;
+      for (std::size_t i = 0; i < size_; ++i) {
+        const Wide product = Wide{limbs_[i]} * factor + carry;
+        limbs_[i] = static_cast<std::uint64_t>(product);
+        carry = product >> 64;
+      }
+      if (carry != 0) limbs_[size_++] = static_cast<std::uint64_t>(carry);
+    }
+  }
+
+  // The nearest extended value, ties to even.
+  constexpr Extended Nearest() const {
+    const int bits = static_cast<int>(size_) * 64 - std::countl_zero(limbs_[size_ - 1]);
+    std::uint64_t significand = 0;
+    for (int i = bits - 1; i >= bits - 64; --i) significand = significand << 1 | (Bit(i) ? 1 : 0);
+    // Anything below the half bit: whole limbs first, then the odd bits.
+    const int below = bits - 65;
+    bool beyondHalf = false;
+    for (int i = 0; i < below / 64; ++i) beyondHalf = beyondHalf || limbs_[i] != 0;
+    for (int i = below / 64 * 64; i < below; ++i) beyondHalf = beyondHalf || Bit(i);
+    int exponent = bits - 1;
+    if (Bit(below) && (beyondHalf || (significand & 1) != 0) && ++significand == 0) {
+      significand = std::uint64_t{1} << 63;
+      ++exponent;
+    }
+    return Extended::FromBits(static_cast<std::uint16_t>(16383 + exponent), significand);
+  }
+
+ private:
+  constexpr bool Bit(int i) const { return i >= 0 && (limbs_[i / 64] >> (i % 64) & 1) != 0; }
+
+  std::uint64_t limbs_[241] = {};  // least significant first; 10^4608 needs 240
+  std::size_t size_ = 1;
+};
+
+// Entry j is the extended value nearest to 10^(j * step).
+template <std::size_t Size>
+constexpr std::array<Extended, Size> Table(int step) {
+  std::array<Extended, Size> table{};
+  BigInteger power(1);
+  for (std::size_t j = 0; j < Size; ++j) {
+    table[j] = power.Nearest();
+    if (j + 1 < Size) power.ScaleByPowerOfTen(step);
+  }
+  return table;
+}
+
+constexpr auto kUnits = Table<32>(1);          // 10^0 .. 10^31
+constexpr auto kThirtyTwos = Table<16>(32);    // 10^(32 j); index 0 is never read
+constexpr auto kFiveTwelves = Table<10>(512);  // 10^(512 j); index 0 is never read
 
 }  // namespace
 
 Extended ScaleByPowerOfTen(Extended value, std::int64_t k) {
-  if (k <= -5120) return 0;
-  if (k >= 5120) return value == 0 ? value : value * std::numeric_limits<Extended>::infinity();
+  if (k <= -5120) return {};
+  if (k >= 5120) return value.IsZero() ? value : value * Extended::Infinity();
   const auto n = static_cast<std::size_t>(std::llabs(k));
   const Extended units = kUnits[n % 32];
   const std::size_t thirtyTwos = (n / 32) % 16;

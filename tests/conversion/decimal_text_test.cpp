@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cfloat>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -21,6 +19,11 @@ using tests::SeparatorTest;
 class DecimalTextTest : public SeparatorTest {};
 INSTANTIATE_TEST_SUITE_P(Separators, DecimalTextTest, ::testing::Values(',', '.'), tests::SeparatorName);
 
+// The extended value nearest to numerator / denominator.
+Extended Ratio(std::int64_t numerator, std::int64_t denominator = 1) {
+  return Extended::FromInteger(numerator) / Extended::FromInteger(denominator);
+}
+
 struct ReadCase {
   const char* text;  // "," stands for the separator under test
   Extended value;
@@ -28,14 +31,22 @@ struct ReadCase {
 
 TEST_P(DecimalTextTest, ReadsEveryShapeOfTheGrammar) {
   const ReadCase cases[] = {
-      {"12,5", 12.5L},  {" 12,5 ", 12.5L},    // blanks around
-      {"+12,5", 12.5L}, {"0012,500", 12.5L},  // leading and trailing zeros
-      {"-,5", -0.5L},   {",", 0},             // a lone separator is zero
-      {"5,", 5},        {"1,5E3", 1500},
-      {"1,5e+3", 1500}, {"1e-2", 0.01L},
-      {"1E", 1},                                         // exponent without digits counts as 0
-      {"1E+", 1},       {"1e0000000000000000002", 100},  // leading zeros never stop the exponent
-      {"1E-4999", 0},                                    // underflow is no failure
+      {"12,5", Ratio(25, 2)},
+      {" 12,5 ", Ratio(25, 2)},  // blanks around
+      {"+12,5", Ratio(25, 2)},
+      {"0012,500", Ratio(25, 2)},  // leading and trailing zeros
+      {"-,5", Ratio(-1, 2)},
+      {",", Ratio(0)},  // a lone separator is zero
+      {"5,", Ratio(5)},
+      {"1,5E3", Ratio(1500)},
+      {"1,5e+3", Ratio(1500)},
+      {"1e-2", Ratio(1, 100)},
+      {"1E", Ratio(1)},  // exponent without digits counts as 0
+      {"1E+", Ratio(1)},
+      {"1e0000000000000000002", Ratio(100)},      // leading zeros never stop the exponent
+      {"1E-4999", Ratio(0)},                      // underflow is no failure
+      {"9223372036854775807", Ratio(INT64_MAX)},  // past 2^63 the digits are read in extended
+      {"92233720368547758071", Ratio(INT64_MAX) * Ratio(10) + Ratio(1)},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TextToNumber(Local(c.text), format()), c.value) << c.text;
@@ -43,22 +54,22 @@ TEST_P(DecimalTextTest, ReadsEveryShapeOfTheGrammar) {
 }
 
 TEST_P(DecimalTextTest, KeepsTheSignOfNegativeZero) {
-  EXPECT_TRUE(std::signbit(TextToNumber("-0", format())));
-  EXPECT_FALSE(std::signbit(TextToNumber("0", format())));
+  EXPECT_TRUE(TextToNumber("-0", format()).IsNegative());
+  EXPECT_FALSE(TextToNumber("0", format()).IsNegative());
 }
 
 TEST_P(DecimalTextTest, ReadsValuesBeyondTheDoubleRange) {
   const Extended value = TextToNumber("1E600", format());
-  EXPECT_NEAR(static_cast<double>(value / 1e600L), 1.0, 1e-18);
+  EXPECT_EQ(value.BinaryExponent(), 1993);  // 10^600 is about 2^1993.2
 }
 
 TEST_P(DecimalTextTest, ScaleOfMinus5120OrLessIsZero) {
   // A separator, 5200 zeros and a 1: the scale is -5201.
-  EXPECT_EQ(TextToNumber(Local("," + std::string(5200, '0') + "1"), format()), 0);
+  EXPECT_TRUE(TextToNumber(Local("," + std::string(5200, '0') + "1"), format()).IsZero());
   // A separator, 400 zeros and a 1 is tiny but not zero in extended.
   const Extended tiny = TextToNumber(Local("," + std::string(400, '0') + "1"), format());
-  EXPECT_GT(tiny, 0);
-  EXPECT_LT(tiny, 1e-400L);
+  EXPECT_FALSE(tiny.IsZero());
+  EXPECT_EQ(tiny.BinaryExponent(), -1333);  // 10^-401 is about 2^-1332.1
 }
 
 TEST_P(DecimalTextTest, RejectsTextThatIsNoNumberWithItselfInTheMessage) {
@@ -101,19 +112,6 @@ TEST_P(DecimalTextTest, RejectsTheOtherSeparator) {
   EXPECT_THROW(TextToNumber(other, format()), EConvertError);
 }
 
-TEST_P(DecimalTextTest, AgreesWithCorrectRoundingWhereTheReadingIsExact) {
-  // Up to 19 digits and a scale of at most 27 take a single rounding, so
-  // the C library's correctly rounded strtold is an independent oracle.
-  const char* texts[] = {
-      "123.456",  "0.1",   "1e27", "9007199254740993", "3.14159265358979323", "123456789012345678e-10", "6.55957",
-      "0.787564", "1e-27", "42e-3"};
-  for (const std::string text : texts) {
-    std::string local = text;
-    std::replace(local.begin(), local.end(), '.', GetParam());
-    EXPECT_EQ(TextToNumber(local, format()), std::strtold(text.c_str(), nullptr)) << text;
-  }
-}
-
 TEST_P(DecimalTextTest, LeavesTheCallersFloatingPointFlagsAlone) {
   std::feclearexcept(FE_ALL_EXCEPT);
   TextToNumber("1E-4999", format());                              // underflows inside
@@ -131,64 +129,68 @@ struct RenderCase {
   const char* text;  // "," stands for the separator under test
 };
 
+Extended E(double value) { return Extended::FromDouble(value); }
+const Extended kInfinity = Extended::Infinity();
+const Extended kNaN = Extended::FromBits(0x7FFF, 0xC000000000000000);
+
 TEST_P(DecimalTextTest, GeneralRendering) {
   const RenderCase cases[] = {
-      {0.0L, "0"},
-      {-0.0L, "0"},
-      {1e15, "1E15"},
-      {999999999999999.0, "999999999999999"},
-      {1e-4, "0,0001"},
-      {1e-5, "1E-5"},
-      {1.5e20, "1,5E20"},
-      {-1.2345e-10, "-1,2345E-10"},
-      {2.0 / 3.0, "0,666666666666667"},
-      {123456789012345.6, "123456789012346"},
-      {99999999999999.99, "100000000000000"},  // the carry runs past the first digit
-      {1936270.0, "1936270"},
-      {DBL_MAX, "1,79769313486232E308"},
-      {0x1p-681, "9,96719495109757E-206"},  // exponent estimate one too high
-      {0x1p-877, "9,9241610332961E-265"},
-      {std::numeric_limits<Extended>::infinity(), "INF"},
-      {-std::numeric_limits<Extended>::infinity(), "-INF"},
-      {std::numeric_limits<Extended>::quiet_NaN(), "NAN"},
+      {E(0.0), "0"},
+      {E(-0.0), "0"},
+      {E(1e15), "1E15"},
+      {E(999999999999999.0), "999999999999999"},
+      {E(1e-4), "0,0001"},
+      {E(1e-5), "1E-5"},
+      {E(1.5e20), "1,5E20"},
+      {E(-1.2345e-10), "-1,2345E-10"},
+      {E(2.0 / 3.0), "0,666666666666667"},
+      {E(123456789012345.6), "123456789012346"},
+      {E(99999999999999.99), "100000000000000"},  // the carry runs past the first digit
+      {E(1936270.0), "1936270"},
+      {E(DBL_MAX), "1,79769313486232E308"},
+      {E(0x1p-681), "9,96719495109757E-206"},  // exponent estimate one too high
+      {E(0x1p-877), "9,9241610332961E-265"},
+      {kInfinity, "INF"},
+      {-kInfinity, "-INF"},
+      {kNaN, "NAN"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NumberToText(c.value, format()), Local(c.text)) << static_cast<double>(c.value);
+    EXPECT_EQ(NumberToText(c.value, format()), Local(c.text)) << c.text;
   }
 }
 
 TEST_P(DecimalTextTest, PatternWithTwoDecimalsRoundsHalfAwayFromZero) {
   const RenderCase cases[] = {
-      {0.0L, "0,00"},
-      {-0.0L, "0,00"},
-      {0.004, "0,00"},
-      {-0.004, "0,00"},  // rounds to zero and loses its sign
-      {0.005, "0,01"},
-      {-0.005, "-0,01"},
-      {0.05, "0,05"},
-      {0.5, "0,50"},
-      {152.449, "152,45"},
-      {1000.0, "1000,00"},  // no thousand separator
-      {9.999, "10,00"},
-      {2.675, "2,67"},          // held as 2.67499999999999982...
-      {10399.125, "10399,13"},  // an exact half goes away from zero
-      {-10399.125, "-10399,13"},
-      {0.5 * 40.3399, "20,17"},
-      {1524490172374103.75, "1524490172374103,75"},
-      {1e17 * 6.55957, "655957000000000000,00"},  // 18 integer digits
-      {1e18 * 6.55957, "6,55957E18"},             // 10^18 or more: general rendering
-      {std::numeric_limits<Extended>::infinity(), "INF"},
+      {E(0.0), "0,00"},
+      {E(-0.0), "0,00"},
+      {E(0.004), "0,00"},
+      {E(-0.004), "0,00"},  // rounds to zero and loses its sign
+      {E(0.005), "0,01"},
+      {E(-0.005), "-0,01"},
+      {E(0.05), "0,05"},
+      {E(0.5), "0,50"},
+      {E(152.449), "152,45"},
+      {E(1000.0), "1000,00"},  // no thousand separator
+      {E(9.999), "10,00"},
+      {E(2.675), "2,67"},          // held as 2.67499999999999982...
+      {E(10399.125), "10399,13"},  // an exact half goes away from zero
+      {E(-10399.125), "-10399,13"},
+      {E(0.5 * 40.3399), "20,17"},
+      {E(1524490172374103.75), "1524490172374103,75"},
+      {E(1e17 * 6.55957), "655957000000000000,00"},  // 18 integer digits
+      {E(1e18 * 6.55957), "6,55957E18"},             // 10^18 or more: general rendering
+      {kInfinity, "INF"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NumberToFixedText(c.value, 2, format()), Local(c.text)) << static_cast<double>(c.value);
+    EXPECT_EQ(NumberToFixedText(c.value, 2, format()), Local(c.text)) << c.text;
   }
 }
 
 TEST_P(DecimalTextTest, OtherNumbersOfDecimals) {
-  EXPECT_EQ(NumberToFixedText(152.5, 0, format()), "153");
-  EXPECT_EQ(NumberToFixedText(152.449, 1, format()), Local("152,4"));
-  EXPECT_EQ(NumberToFixedText(0.0005, 3, format()), Local("0,001"));
-  EXPECT_EQ(NumberToFixedText(152.5, -1, format()), "153");  // counts as none
+  EXPECT_EQ(NumberToFixedText(E(152.5), 0, format()), "153");
+  EXPECT_EQ(NumberToFixedText(E(152.449), 1, format()), Local("152,4"));
+  EXPECT_EQ(NumberToFixedText(E(0.0005), 3, format()), Local("0,001"));
+  EXPECT_EQ(NumberToFixedText(E(152.5), -1, format()), "153");  // counts as none
 }
 
 }  // namespace

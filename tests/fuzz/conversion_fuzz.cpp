@@ -8,7 +8,6 @@
 //   separator or any character but digits and the separator into the box.
 // A broken check aborts, which libFuzzer reports with the input.
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -33,31 +32,33 @@ using kalto::Extended;
 // `rendered` must read back to within `tolerance` of `value`.
 void CheckReadsBack(const std::string& rendered, Extended value, Extended tolerance, const kalto::NumberFormat& format,
                     std::string_view input) {
-  Extended again = 0;
+  Extended again;
   try {
     again = kalto::TextToNumber(rendered, format);
   } catch (const kalto::EConvertError&) {
     Broken("a rendering does not read back", input);
   }
-  if (std::fabs(again - value) > tolerance) Broken("a rendering reads back as another value", input);
+  if ((again - value).Abs() > tolerance) Broken("a rendering reads back as another value", input);
 }
 
 // Returns whether the text is a number.
 bool CheckText(std::string_view text, const kalto::NumberFormat& format) {
-  Extended value = 0;
+  Extended value;
   try {
     value = kalto::TextToNumber(text, format);
   } catch (const kalto::EConvertError&) {
     return false;
   }
-  if (!std::isfinite(value)) Broken("TextToNumber gave a value that is not finite", text);
-  const Extended magnitude = std::fabs(value);
+  if (!value.IsFinite()) Broken("TextToNumber gave a value that is not finite", text);
+  const Extended magnitude = value.Abs();
   // 15 significant digits; a subnormal extended value renders as zero.
-  const bool normal = std::fpclassify(value) == FP_NORMAL;
-  CheckReadsBack(kalto::NumberToText(value, format), value, normal ? magnitude * 1e-14L : magnitude, format, text);
+  const Extended digits15 = Extended::FromDouble(1e-14), digits17 = Extended::FromDouble(1e-17);
+  CheckReadsBack(kalto::NumberToText(value, format), value,
+                 value.IsZeroOrSubnormal() ? magnitude : magnitude * digits15, format, text);
   // Two decimals, on an 18-digit expansion.
-  if (magnitude < 1e17L) {
-    CheckReadsBack(kalto::NumberToFixedText(value, 2, format), value, 0.005L + magnitude * 1e-17L, format, text);
+  if (magnitude < Extended::FromDouble(1e17)) {
+    CheckReadsBack(kalto::NumberToFixedText(value, 2, format), value,
+                   Extended::FromDouble(0.005) + magnitude * digits17, format, text);
   }
   return true;
 }
