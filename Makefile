@@ -4,8 +4,10 @@ CMAKE_FLAGS ?=
 # The test builds treat every warning in the project's own code as an error.
 TEST_FLAGS = -DKALTO_WERROR=ON $(CMAKE_FLAGS)
 FUZZ_SECONDS ?= 60
+# Generated inputs whose texts must be the same on x86-64 and on arm64.
+DIGITS_INPUTS ?= 1000000
 
-.PHONY: run test test-main test-sanitizers test-fuzz package build-all deps-run deps-test
+.PHONY: run test test-main test-sanitizers test-fuzz test-arm64 test-windows package build-all deps-run deps-test
 
 run: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
@@ -16,8 +18,9 @@ run: deps-run
 	@$(BUILD_DIR)/kalto
 
 # Every test, then all of them again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core.
-test: test-main test-sanitizers test-fuzz
+# UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core,
+# then the core on arm64 (under qemu) and on Windows (under wine).
+test: test-main test-sanitizers test-fuzz test-arm64 test-windows
 
 test-main: build-all
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure
@@ -36,6 +39,25 @@ test-fuzz: deps-test
 	  || { tail -40 $(BUILD_DIR)-fuzz/fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units' $(BUILD_DIR)-fuzz/fuzz.log | sed 's/^/fuzzing: /'
 	@echo "fuzzing: no crash, hang or sanitizer report in $(FUZZ_SECONDS) s"
+
+# The core cross-built for arm64, its tests run under qemu, then the same
+# texts as the native build for a million generated inputs.
+test-arm64: build-all
+	@cmake -S . -B $(BUILD_DIR)-arm64 -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)-arm64
+	@ctest --test-dir $(BUILD_DIR)-arm64 --output-on-failure
+	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(BUILD_DIR)/tests/conversion/digits_driver \
+	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(BUILD_DIR)-arm64/tests/conversion/digits_driver
+
+# The core cross-built for 64-bit Windows with MinGW-w64, its tests run
+# under wine in a prefix of their own.
+test-windows: deps-test
+	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)-windows
+	@WINEPREFIX=$(abspath $(BUILD_DIR)-windows)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
+	  ctest --test-dir $(BUILD_DIR)-windows --output-on-failure
 
 package: build-all
 	@cd $(BUILD_DIR) && cpack -G DEB
