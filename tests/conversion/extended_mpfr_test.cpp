@@ -8,15 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <gmp.h>
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include "conversion/exceptions.h"
-#include "conversion/narrowing.h"
-#include "extended_operands.h"
+#include "extended_differential.h"
 
 namespace kalto {
 namespace {
@@ -93,43 +92,26 @@ class ExtendedAgainstMpfr : public ::testing::Test {
   }
 };
 
-std::string Bits(Extended value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
-                static_cast<unsigned long long>(value.Significand()));
-  return text;
-}
+using tests::Bits;
+using tests::Differences;
+using tests::Same;
 
-bool Same(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return a.IsNaN() && b.IsNaN();
-  return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
-}
-
-long Pairs() {
-  const char* set = std::getenv("KALTO_DIFFERENTIAL_PAIRS");
-  return set != nullptr ? std::atol(set) : 100'000;
-}
+long Pairs() { return tests::Pairs(100'000); }
 
 using MpfrOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 
 void CheckOperation(const char* name, tests::Operation operation, Extended (*software)(Extended, Extended),
                     MpfrOperation reference) {
   tests::OperandSource source(std::hash<std::string>{}(name) + 1);
-  long differences = 0;
-  const long n = Pairs();
-  for (long i = 0; i < n; ++i) {
+  Differences differences(name);
+  for (long i = 0, n = Pairs(); i < n; ++i) {
     const auto [a, b] = source.Pair(operation);
     Reference x(a), y(b), result;
     result.Subnormalize(reference(result.get(), x.get(), y.get(), MPFR_RNDN));
     const Extended mine = software(a, b);
     const Extended theirs = result.Get();
-    if (!Same(mine, theirs) && ++differences <= 5) {
-      ADD_FAILURE() << name << ": " << Bits(a) << " " << Bits(b) << " gives " << Bits(mine) << ", MPFR "
-                    << Bits(theirs);
-    }
+    differences.Check(Same(mine, theirs), Bits(a) + " " + Bits(b) + " gives " + Bits(mine) + ", MPFR " + Bits(theirs));
   }
-  std::printf("%s: %ld pairs, %ld differences\n", name, n, differences);
-  EXPECT_EQ(differences, 0);
 }
 
 TEST_F(ExtendedAgainstMpfr, Add) {
@@ -154,28 +136,23 @@ TEST_F(ExtendedAgainstMpfr, Divide) {
 
 TEST_F(ExtendedAgainstMpfr, RoundToIntegerAndNarrowing) {
   tests::OperandSource source(3);
-  long differences = 0;
+  Differences rounding("round to integer"), narrowing("to double");
+  Reference bound(Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00));  // 2^1024 - 2^970
   for (long i = 0, n = Pairs(); i < n; ++i) {
     const Extended a = source.One();
     Reference x(a), rounded;
     rounded.Subnormalize(mpfr_rint(rounded.get(), x.get(), MPFR_RNDN));
-    if (!Same(a.RoundToInteger(), rounded.Get()) && ++differences <= 5) ADD_FAILURE() << "rint " << Bits(a);
+    rounding.Check(Same(a.RoundToInteger(), rounded.Get()), Bits(a));
 
     // To double: MPFR rounds once to 53 bits, subnormal doubles included.
     if (a.IsNaN()) continue;
     const double reference = mpfr_get_d(x.get(), MPFR_RNDN);
-    const bool beyond = mpfr_cmpabs(x.get(), Reference(Extended::FromBits(0x43FE, 0xFFFFFFFFFFFFFC00)).get()) >= 0;
-    try {
-      const double mine = ToDouble(a);
-      if ((beyond || std::bit_cast<std::uint64_t>(mine) != std::bit_cast<std::uint64_t>(reference)) &&
-          ++differences <= 5) {
-        ADD_FAILURE() << "to double " << Bits(a);
-      }
-    } catch (const EOverflow&) {
-      if (!beyond && ++differences <= 5) ADD_FAILURE() << "to double overflows " << Bits(a);
-    }
+    const bool beyond = mpfr_cmpabs(x.get(), bound.get()) >= 0;
+    const std::optional<double> mine = tests::Narrowed(a);
+    narrowing.Check(
+        !mine == beyond && (beyond || std::bit_cast<std::uint64_t>(*mine) == std::bit_cast<std::uint64_t>(reference)),
+        Bits(a));
   }
-  EXPECT_EQ(differences, 0);
 }
 
 // Every table entry is 10^k correctly rounded: 0 to 31, multiples of 32

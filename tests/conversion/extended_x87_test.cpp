@@ -3,17 +3,17 @@
 // KALTO_DIFFERENTIAL_PAIRS sets the number of pairs per operation (a short
 // run by default; the long run in docs/performance.md sets 100000000).
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "conversion/decimal_text.h"
-#include "conversion/exceptions.h"
-#include "conversion/narrowing.h"
-#include "extended_operands.h"
+#include "extended_differential.h"
 
 namespace kalto {
 namespace {
@@ -41,43 +41,11 @@ Extended Software(long double value) {
   return Extended::FromBits(signAndExponent, significand);
 }
 
-std::string Bits(Extended value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
-                static_cast<unsigned long long>(value.Significand()));
-  return text;
-}
+using tests::Bits;
+using tests::Differences;
+using tests::Same;
 
-// Equal bit for bit; any two NaNs count as equal.
-bool Same(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return a.IsNaN() && b.IsNaN();
-  return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
-}
-
-long Pairs() {
-  const char* set = std::getenv("KALTO_DIFFERENTIAL_PAIRS");
-  return set != nullptr ? std::atol(set) : 200'000;
-}
-
-// Counts the differences and shows the first few.
-class Differences {
- public:
-  explicit Differences(const char* operation) : operation_(operation) {}
-  ~Differences() {
-    std::printf("%s: %ld pairs, %ld differences\n", operation_, checked_, count_);
-    EXPECT_EQ(count_, 0) << operation_;
-  }
-  void Check(bool same, const std::string& what) {
-    ++checked_;
-    if (same) return;
-    if (++count_ <= 5) ADD_FAILURE() << operation_ << ": " << what;
-  }
-
- private:
-  const char* operation_;
-  long checked_ = 0;
-  long count_ = 0;
-};
+long Pairs() { return tests::Pairs(200'000); }
 
 void CheckOperation(const char* name, tests::Operation operation, Extended (*software)(Extended, Extended),
                     long double (*hardware)(long double, long double)) {
@@ -152,18 +120,13 @@ TEST(ExtendedAgainstX87, UnaryOperations) {
     }
 
     // Narrowing: the hardware's rounding below the bound, EOverflow from it on.
-    bool overflow = false;
-    double mine = 0;
-    try {
-      mine = ToDouble(a);
-    } catch (const EOverflow&) {
-      overflow = true;
-    }
+    const std::optional<double> mine = tests::Narrowed(a);
     const double reference = static_cast<double>(x);
     const bool beyond = !std::isnan(x) && std::fabs(x) >= 0x1p1024L - 0x1p970L;
-    narrowing.Check(overflow == beyond && (overflow || std::memcmp(&mine, &reference, sizeof mine) == 0 ||
-                                           (std::isnan(mine) && std::isnan(reference))),
-                    Bits(a));
+    narrowing.Check(
+        !mine == beyond && (beyond || std::bit_cast<std::uint64_t>(*mine) == std::bit_cast<std::uint64_t>(reference) ||
+                            (std::isnan(*mine) && std::isnan(reference))),
+        Bits(a));
 
     std::uint64_t bits = source.Random();
     double d = 0;

@@ -1,6 +1,7 @@
 #pragma once
-// Operand pairs for checking the software extended type against a
-// reference, drawn by turns from the classes where rounding goes wrong:
+// Checking the software extended type against a reference, operation by
+// operation. Operand pairs are drawn by turns from the classes where
+// rounding goes wrong:
 // any bit pattern over the whole exponent range, results at or next to a
 // tie, subnormal results and the underflow edge, the overflow edge,
 // infinities, zeros and NaNs of both signs, exact integers up to 2^64, and
@@ -9,13 +10,73 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
+#include "conversion/exceptions.h"
 #include "conversion/extended.h"
+#include "conversion/narrowing.h"
 #include "conversion/power_of_ten.h"
 
 namespace kalto::tests {
+
+inline std::string Bits(Extended value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
+                static_cast<unsigned long long>(value.Significand()));
+  return text;
+}
+
+// Equal bit for bit; any two NaNs count as equal.
+inline bool Same(Extended a, Extended b) {
+  if (a.IsNaN() || b.IsNaN()) return a.IsNaN() && b.IsNaN();
+  return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
+}
+
+// Pairs per operation: KALTO_DIFFERENTIAL_PAIRS, or `fallback` for the
+// short run in make test.
+inline long Pairs(long fallback) {
+  const char* set = std::getenv("KALTO_DIFFERENTIAL_PAIRS");
+  return set != nullptr ? std::atol(set) : fallback;
+}
+
+// ToDouble's result, or nothing where it fails with EOverflow.
+inline std::optional<double> Narrowed(Extended value) {
+  try {
+    return ToDouble(value);
+  } catch (const EOverflow&) {
+    return std::nullopt;
+  }
+}
+
+// Counts the differences of one operation, shows the first few, prints the
+// count and fails the test unless it is 0.
+class Differences {
+ public:
+  explicit Differences(const char* operation) : operation_(operation) {}
+  ~Differences() {
+    std::printf("%s: %ld pairs, %ld differences\n", operation_, checked_, count_);
+    EXPECT_EQ(count_, 0) << operation_;
+  }
+  Differences(const Differences&) = delete;
+  Differences& operator=(const Differences&) = delete;
+
+  void Check(bool same, const std::string& what) {
+    ++checked_;
+    if (!same && ++count_ <= 5) ADD_FAILURE() << operation_ << ": " << what;
+  }
+
+ private:
+  const char* operation_;
+  long checked_ = 0;
+  long count_ = 0;
+};
 
 enum class Operation { Add, Multiply, Divide };
 
