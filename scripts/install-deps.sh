@@ -7,7 +7,7 @@ set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-utils imagemagick
+               xvfb xauth xdotool xclip openbox x11-utils imagemagick
                dpkg-dev file desktop-file-utils appstream
                at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev
                clang-format fonts-dejavu-core libmpfr-dev

@@ -39,6 +39,9 @@ void MainWindow::connectControls() {
   connect(countryList, &QTreeWidget::itemSelectionChanged, this, guarded(&MainWindow::selectCountry));
   connect(currencyAmountEdit, &QLineEdit::textChanged, this, guarded(&MainWindow::convertCurrencyAmount));
   connect(euroAmountEdit, &QLineEdit::textChanged, this, guarded(&MainWindow::convertEuroAmount));
+  for (AmountEdit* box : {currencyAmountEdit, euroAmountEdit}) {
+    connect(box, &AmountEdit::textRefused, this, &MainWindow::reportTextTooLong);
+  }
   connect(authorLink, &LinkLabel::clicked, this, guarded(&MainWindow::openAuthorSite));
   connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
@@ -54,6 +57,13 @@ void MainWindow::centreOn(const QScreen& screen) {
 void MainWindow::selectCountry() { converter.SelectCountry(); }
 void MainWindow::convertCurrencyAmount() { converter.ConvertCurrencyAmount(); }
 void MainWindow::convertEuroAmount() { converter.ConvertEuroAmount(); }
+
+void MainWindow::reportTextTooLong(qsizetype length) {
+  ReportFailure(ETextTooLong(QString("The text is too long for an amount: %1 characters, at most %2")
+                                 .arg(length)
+                                 .arg(AmountEdit::kMaxLength)
+                                 .toStdString()));
+}
 
 void MainWindow::openAuthorSite() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kAuthorUrl))); }
 

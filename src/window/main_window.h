@@ -50,6 +50,7 @@ class MainWindow : public QWidget, private ConverterView {
   void convertCurrencyAmount();
   void convertEuroAmount();
   void openAuthorSite();
+  void reportTextTooLong(qsizetype length);
 
  private:
   void createControls(const NumberFormat& format);

@@ -1,6 +1,8 @@
 """Finds Kalto on the accessibility bus and checks what a screen reader gets:
-the names and roles of its controls, and a conversion result read back
-after an amount is typed. Prints 'N passed, N failed'."""
+the names and roles of its controls, and conversion results read back after
+amounts come in through the real X server: typed, typed with the keypad's
+decimal key, and pasted from the X primary selection with a middle click.
+Kalto runs under a French locale. Prints 'N passed, N failed'."""
 
 import subprocess
 import sys
@@ -79,14 +81,38 @@ box = next(node for role, name, _, node in found if role == "text" and name == "
 x, y, w, h = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
 subprocess.run(["xdotool", "type", "--delay", "30", "1000"], check=True)
-result = None
-for _ in range(50):
-    node = labelled("Résultat en euros")
-    result = node.name if node is not None else None
-    if result == "152.45 Euros":
-        break
-    time.sleep(0.1)
-check("the euro result reads '152.45 Euros' (got %r)" % result, result == "152.45 Euros")
+
+
+def read_back(description, expected):
+    """The label with this description once it reads `expected`, or its last text."""
+    text = None
+    for _ in range(50):
+        node = labelled(description)
+        text = node.name if node is not None else None
+        if text == expected:
+            break
+        time.sleep(0.1)
+    return text
+
+
+result = read_back("Résultat en euros", "152,45 Euros")
+check("the euro result reads '152,45 Euros' (got %r)" % result, result == "152,45 Euros")
+
+# The keypad's decimal key gives "." on this keyboard: it must type the comma.
+euro_box = next(node for role, name, _, node in found if role == "text" and name == "Euros  >  Francs")
+x, y, w, h = euro_box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1",
+                "type", "--delay", "30", "2"], check=True)
+subprocess.run(["xdotool", "key", "--delay", "30", "KP_Decimal", "KP_5"], check=True)
+result = read_back("Résultat en monnaie nationale", "16,40 Francs")
+check("keypad 2, decimal, 5 converts as 2,5 (got %r)" % result, result == "16,40 Francs")
+
+# A middle click pastes the primary selection, up to its first line break.
+subprocess.run(["xdotool", "key", "--delay", "30", "End", "BackSpace", "BackSpace", "BackSpace"], check=True)
+subprocess.run(["xclip", "-selection", "primary"], input=b"1,5\nmore lines\n", check=True)
+subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "2"], check=True)
+result = read_back("Résultat en monnaie nationale", "9,84 Francs")
+check("the primary selection pastes as 1,5 (got %r)" % result, result == "9,84 Francs")
 
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Reads Kalto through the accessibility bus, from outside the process, as a
-# screen reader would: starts Xvfb, a session bus and the AT-SPI bus, runs the
+# screen reader would, under a French locale (decimal comma): starts Xvfb, a session bus and the AT-SPI bus, runs the
 # program with Qt's accessibility on, then lets accessibility_read.py check
 # the controls' names and roles, type an amount and read the result back.
 #   accessibility_test.sh PATH_TO_KALTO AUTHOR_URL
 set -uo pipefail
 kalto=$1 author_url=$2
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdpyinfo xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb xdpyinfo xdotool xclip dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
@@ -21,7 +21,7 @@ dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!
   sleep 1
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$1" >/dev/null 2>&1 &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=fr_FR.UTF-8 "$1" >/dev/null 2>&1 &
   program=$!
   /usr/bin/python3 "$2" "$3"
   status=$?

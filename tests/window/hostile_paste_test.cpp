@@ -1,7 +1,6 @@
-// Text pasted through the boxes' own paste path, which the keystroke filter
-// never sees: every paste ends in a result or in one clear error box.
+// Text pasted with Shift+Insert, which the keystroke filter never sees:
+// every paste ends in a result or in one clear error box.
 
-#include "window/amount_edit.h"
 #include "window_fixture.h"
 
 namespace kalto {
@@ -33,7 +32,7 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
       QString::fromUtf8("\u0661\u0662\u0663"),        // Arabic-Indic digits
       QString::fromUtf8("\u202e123"),                 // right-to-left override
       QString::fromUtf8("1\0002\t3", 5),              // NUL and a tab
-      QString(1 << 20, u'x'),                         // a megabyte of text
+      QString(30000, u'x'),                           // as much text as a box takes
   };
   for (const QString& pasted : cases) {
     boxes.clear();
@@ -51,12 +50,13 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
   }
 }
 
-TEST_F(HostilePasteTest, TenMegabytesAreCutToTheBoxsLengthAndReported) {
+TEST_F(HostilePasteTest, TenMegabytesAreRefusedWholeAndReported) {
+  QTest::keyClicks(edit("EditDevise"), "1000");
   Paste(edit("EditDevise"), QString(10 << 20, u'7'));
-  EXPECT_EQ(edit("EditDevise")->text().size(), AmountEdit::kMaxLength);
+  EXPECT_EQ(edit("EditDevise")->text(), "1000");  // kept, not cut to a different number
+  EXPECT_EQ(text("LabelResultat1"), "152,45 Euros");
   ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_LT(boxes[0].text.size(), 2000);
-  EXPECT_TRUE(boxes[0].text.endsWith(kNotANumber));
+  EXPECT_EQ(boxes[0].text, "The text is too long for an amount: 10485760 characters, at most 32767.");
 }
 
 TEST_F(HostilePasteTest, InvalidUtf8ArrivesAsReplacementCharacters) {

@@ -71,19 +71,23 @@ class WindowTest : public ::testing::Test {
     list->setCurrentItem(list->topLevelItem(position));
   }
 
-  // Replaces the box's text by `text` through the box's own paste.
+  // Replaces the box's text by `text` as a user does: select all, then
+  // Shift+Insert.
   static void Paste(QLineEdit* box, const QString& text) {
     QApplication::clipboard()->setText(text);
-    box->selectAll();
-    box->paste();
+    PasteClipboard(box);
   }
   // The same with raw bytes offered as UTF-8 text.
   static void PasteBytes(QLineEdit* box, const QByteArray& utf8) {
     auto* data = new QMimeData;
     data->setData("text/plain;charset=utf-8", utf8);
     QApplication::clipboard()->setMimeData(data);
+    PasteClipboard(box);
+  }
+  static void PasteClipboard(QLineEdit* box) {
+    box->setFocus();
     box->selectAll();
-    box->paste();
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
   }
 
   QColor pixel(QPoint at) const { return window->grab().toImage().pixelColor(at); }
