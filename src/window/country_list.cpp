@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -26,6 +27,28 @@ CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
 int CountryList::selectedPosition() const {
   const QList<QTreeWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
+}
+
+QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex& index,
+                                                                  const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
+  // No click on empty space clears the selection, no Ctrl toggles it off.
+  if (!index.isValid() || (flags & QItemSelectionModel::Deselect) != 0) return QItemSelectionModel::NoUpdate;
+  return flags;
+}
+
+void CountryList::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool landing = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home;
+  if (landing && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty()) {
+    // Down at start selects France, the item with the focus, not Allemagne.
+    QModelIndex target = key == Qt::Key_Home ? model()->index(0, 0) : currentIndex();
+    if (!target.isValid()) target = model()->index(0, 0);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    event->accept();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 // Fusion draws no tree lines: a dotted line runs down the left through all

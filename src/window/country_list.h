@@ -1,7 +1,11 @@
 #pragma once
 // The country list: twelve top-level items joined by connecting lines, one
 // selection at most, highlighted only while the list has the keyboard focus,
-// and a tooltip for an item whose text is cut off.
+// and a tooltip for an item whose text is cut off. Nothing is selected at
+// start; once a country is selected one always is (Ctrl+click, Ctrl+Space
+// and a click below the last item leave it selected). While none is, the
+// first Up, Down or Home selects the item that has the focus (Home: the
+// first) rather than moving past it.
 
 #include <QTreeWidget>
 
@@ -18,6 +22,9 @@ class CountryList : public QTreeWidget {
 
  protected:
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 };
 

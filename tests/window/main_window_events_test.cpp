@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QUrl>
 
 #include "app_info.h"
@@ -128,6 +129,40 @@ TEST_F(EventsTest, SelectionRewritesLabelsAndRefreshesBothResults) {
   QTest::keyClick(control("TreeView1"), Qt::Key_Down);
   EXPECT_EQ(text("LabelPays"), "Portugal");
   EXPECT_EQ(text("LabelResultat2"), "200482,00 Escudo");
+}
+
+// Nothing is selected at start; the first Down, Home or click selects what
+// the user points at, and from then on a country always stays selected.
+TEST_F(EventsTest, TheFirstKeyOrClickSelectsAndASelectionNeverGoes) {
+  auto* list = control<QTreeWidget>("TreeView1");
+  const auto selected = [&list] {
+    return list->selectedItems().size() == 1 ? list->selectedItems().front()->text(0) : "";
+  };
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(selected(), "France");
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(selected(), "Allemagne");
+  Open(NumberFormat{','});
+  list = control<QTreeWidget>("TreeView1");
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Home);
+  EXPECT_EQ(selected(), "France");
+  Open(NumberFormat{','});
+  list = control<QTreeWidget>("TreeView1");
+  QWidget* rows = list->viewport();
+  const QPoint spain = list->visualItemRect(list->topLevelItem(3)).center();
+  QTest::mouseClick(rows, Qt::LeftButton, {}, spain);
+  EXPECT_EQ(selected(), "Espagne");
+  EXPECT_EQ(text("LabelPays"), "Espagne");
+
+  QSignalSpy changes(list, &QTreeWidget::itemSelectionChanged);
+  QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, spain);
+  QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+  QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(20, rows->height() - 3));  // below the last item
+  EXPECT_EQ(selected(), "Espagne");
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(text("LabelPays"), "Espagne");
 }
 
 TEST_F(EventsTest, SelectionWithAFailingEuroBoxShowsOneBoxAndKeepsBothResults) {
