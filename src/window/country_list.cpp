@@ -29,8 +29,7 @@ int CountryList::selectedPosition() const {
   return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
 }
 
-QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex& index,
-                                                                  const QEvent* event) const {
+QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
   const QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
   // No click on empty space clears the selection, no Ctrl toggles it off.
   if (!index.isValid() || (flags & QItemSelectionModel::Deselect) != 0) return QItemSelectionModel::NoUpdate;

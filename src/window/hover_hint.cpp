@@ -3,31 +3,61 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QToolTip>
-#include <QWidget>
+#include <algorithm>
 
 namespace kalto {
 
-HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control) {
+HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control), tip_(new QLabel(control, Qt::ToolTip)) {
+  tip_->setObjectName("hint");
+  tip_->setTextFormat(Qt::PlainText);
+  tip_->setPalette(QToolTip::palette());
+  tip_->setFont(QToolTip::font());
+  tip_->setForegroundRole(QPalette::ToolTipText);
+  tip_->setBackgroundRole(QPalette::ToolTipBase);
+  tip_->setAutoFillBackground(true);
+  tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
+  tip_->setMargin(1 + tip_->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip_));
+  tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
   delay_.setSingleShot(true);
-  delay_.setInterval(500);
+  shown_.setSingleShot(true);
+  setTiming(500, 2500);
   connect(&delay_, &QTimer::timeout, this, &HoverHint::show);
+  connect(&shown_, &QTimer::timeout, this, &HoverHint::hide);
   control->installEventFilter(this);
 }
 
 void HoverHint::setTiming(int showDelayMs, int showTimeMs) {
   delay_.setInterval(showDelayMs);
-  showTimeMs_ = showTimeMs;
+  shown_.setInterval(showTimeMs);
 }
 
 bool HoverHint::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
-    case QEvent::Enter: delay_.start(); break;
-    case QEvent::Leave:
-      delay_.stop();
-      QToolTip::hideText();
+    case QEvent::Enter:
+      if (watched == control_ && !spent_) delay_.start();
       break;
-    case QEvent::ToolTip: return true;  // Qt's own timing is not ours
+    case QEvent::Leave:
+      if (watched == control_) {
+        delay_.stop();
+        hide();
+        spent_ = false;
+      }
+      break;
+    case QEvent::ToolTip: return watched == control_;  // Qt's own timing is not ours
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ApplicationActivate:
+    case QEvent::ApplicationDeactivate:
+      if (tip_->isVisible()) hide();
+      delay_.stop();
+      break;
     default: break;
   }
   return QObject::eventFilter(watched, event);
@@ -35,8 +65,27 @@ bool HoverHint::eventFilter(QObject* watched, QEvent* event) {
 
 void HoverHint::show() {
   // Only while the program is the foreground application.
-  if (QApplication::activeWindow() == nullptr || !control_->underMouse()) return;
-  QToolTip::showText(QCursor::pos(), control_->toolTip(), control_, {}, showTimeMs_);
+  if (QApplication::activeWindow() == nullptr || !control_->underMouse() || control_->toolTip().isEmpty()) return;
+  tip_->setText(control_->toolTip());
+  tip_->adjustSize();
+  // Just below the pointer, kept on its screen.
+  QPoint at = QCursor::pos() + QPoint(0, 20);
+  if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+    const QRect area = screen->availableGeometry();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - tip_->width())));
+    if (at.y() + tip_->height() > area.bottom()) at.setY(QCursor::pos().y() - 4 - tip_->height());
+  }
+  tip_->move(at);
+  tip_->show();
+  spent_ = true;
+  shown_.start();
+  qApp->installEventFilter(this);  // key presses and clicks anywhere hide it
+}
+
+void HoverHint::hide() {
+  shown_.stop();
+  qApp->removeEventFilter(this);
+  tip_->hide();
 }
 
 }  // namespace kalto

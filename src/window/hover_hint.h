@@ -1,13 +1,18 @@
 #pragma once
-// The timing of a control's hint, its toolTip: shown once the pointer has
-// rested on the control for a delay (500 ms), hidden after a while (2500 ms),
-// and not shown again until the pointer has left the control and come back.
-// Qt's own tooltip timing (other delays, shown again on every rest) is
-// switched off for the control.
+// The hint of a control, its toolTip, in a tooltip window of our own so
+// that it keeps the program's timing: it shows once the pointer has rested
+// on the control for 500 ms while the program is the foreground
+// application, just below the pointer; it goes after 2500 ms, and at once
+// when the pointer leaves the control, on a key press, a mouse button press
+// or release, a wheel turn, or when the application is activated or
+// deactivated. Once gone it does not show again until the pointer has left
+// the control and come back. Qt's own tooltip is switched off for the
+// control; screen readers still read its toolTip.
 
 #include <QObject>
 #include <QTimer>
 
+class QLabel;
 class QWidget;
 
 namespace kalto {
@@ -26,10 +31,13 @@ class HoverHint : public QObject {
 
  private:
   void show();
+  void hide();
 
   QWidget* control_;
+  QLabel* tip_;  // a tooltip window, object name "hint"
   QTimer delay_;
-  int showTimeMs_ = 2500;
+  QTimer shown_;
+  bool spent_ = false;  // shown once while the pointer stays
 };
 
 }  // namespace kalto

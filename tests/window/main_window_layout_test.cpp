@@ -1,6 +1,5 @@
 #include <QGuiApplication>
 #include <QScreen>
-#include <QToolTip>
 #include <map>
 
 #include "app_info.h"
@@ -105,26 +104,34 @@ TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
 }
 
 TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
-  constexpr int kDelay = 20, kShown = 80;
   QWidget* disc = control("Image3");
-  auto* hint = disc->findChild<HoverHint*>();
+  disc->findChild<HoverHint*>()->setTiming(20, 80);
+  const QLabel* hint = disc->findChild<QLabel*>("hint");
   ASSERT_NE(hint, nullptr);
-  hint->setTiming(kDelay, kShown);
+  const auto shown = [hint] { return hint->isVisible(); };
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
-  QApplication::sendEvent(disc, &enter);
-  EXPECT_FALSE(QToolTip::isVisible());
-  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000));
-  EXPECT_EQ(QToolTip::text(), "Fermer...");
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));  // gone by time
-  QTest::qWait(2 * kDelay);
-  EXPECT_FALSE(QToolTip::isVisible());  // and it stays gone while the pointer rests
-
   QEvent leave(QEvent::Leave);
+  QCursor::setPos(disc->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
+  EXPECT_EQ(hint->text(), "Fermer...");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 1000));  // gone by time
+  QTest::qWait(60);
+  EXPECT_FALSE(shown());  // and it stays gone while the pointer rests
+
+  // Back after leaving and coming again; leaving hides it at once.
   QApplication::sendEvent(disc, &leave);
   QApplication::sendEvent(disc, &enter);
-  EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 1000));  // back after leaving
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
   QApplication::sendEvent(disc, &leave);
-  EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
+  EXPECT_FALSE(shown());
+
+  // A key press anywhere hides it at once.
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
+  QTest::keyClick(edit("EditDevise"), '1');
+  EXPECT_FALSE(shown());
 }
 
 TEST_F(LayoutTest, TheLinksHintsAndCursors) {
