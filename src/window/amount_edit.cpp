@@ -17,7 +17,8 @@ namespace kalto {
 AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format) {
   // On-screen keyboards and input methods may serve; their text is filtered.
   setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
-  setTextMargins(0, 0, 0, 0);
+  // The text starts right inside the border: Qt keeps 2 px on each side.
+  setTextMargins(-2, 0, -2, 0);
   setMaxLength(kMaxLength);
 }
 

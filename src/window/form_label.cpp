@@ -1,6 +1,27 @@
 #include "window/form_label.h"
 
+#include <QFontMetrics>
+#include <QRawFont>
+
 namespace kalto {
+namespace {
+
+// The line height Windows gives a font: its OS/2 usWinAscent and
+// usWinDescent, each scaled to the pixel size and rounded (13 px for 11 px
+// Tahoma, 16 for 13 px, 19 for 16 px); the font's own height where it has
+// no such table.
+int LineHeight(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < 78 || raw.unitsPerEm() <= 0) return QFontMetrics(font).height();
+  const auto units = [&](int at) {
+    const int value = static_cast<unsigned char>(os2[at]) << 8 | static_cast<unsigned char>(os2[at + 1]);
+    return qRound(raw.pixelSize() * value / raw.unitsPerEm());
+  };
+  return units(74) + units(76);
+}
+
+}  // namespace
 
 FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(sizing) {
   setTextFormat(Qt::PlainText);
@@ -12,7 +33,7 @@ FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(s
 
 void FormLabel::setCaption(const QString& text) {
   setText(text);
-  if (sizing_ == Sizing::Auto) adjustSize();
+  if (sizing_ == Sizing::Auto) resize(sizeHint().width(), LineHeight(font()));
 }
 
 }  // namespace kalto

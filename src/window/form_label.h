@@ -1,7 +1,8 @@
 #pragma once
 // A label painted on the window surface. An auto-sized label keeps its left
-// and top edges and takes the extent of its text on every change; a fixed
-// label keeps its rectangle and centres its text, cutting it at both edges.
+// and top edges and takes the width of its text and the line height of its
+// font on every change; a fixed label keeps its rectangle and centres its
+// text, cutting it at both edges.
 // A transparent label draws only its letters. Text is always plain text.
 
 #include <QLabel>

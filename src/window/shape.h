@@ -1,7 +1,8 @@
 #pragma once
 // A painted rectangle or rounded rectangle, filled and outlined by a 1 px
 // black pen along its outermost pixels. A rounded rectangle's corners follow
-// an ellipse whose width and height are a quarter of its smaller side.
+// an ellipse whose width and height are a quarter of its smaller side,
+// rounded down; all four corners are the same, pixel for pixel, mirrored.
 
 #include <QColor>
 #include <QWidget>

@@ -214,9 +214,11 @@ TEST_F(EventsTest, APressOnTheBareSurfaceMovesTheWindowAPressOnAControlDoesNot) 
   // The offscreen platform has no window manager: the program moves the window itself.
   const QPoint start = window->pos();
   const QPoint pressedOn[] = {
-      rectOf("Label1").center(), rectOf("LabelPays").center(),
-      rectOf("Shape6").topLeft(),  // outside its rounded corner, still the shape
-      QPoint(371, 5),              // a transparent pixel of the close disc
+      rectOf("Label1").center(),
+      rectOf("LabelPays").center(),
+      rectOf("Shape6").topLeft(),          // outside its rounded corner, still the shape
+      QPoint(371, 5),                      // a transparent pixel of the close disc
+      rectOf("LabelDevise").bottomLeft(),  // a label's last line, under its letters
   };
   for (const QPoint at : pressedOn) {
     Press(at);

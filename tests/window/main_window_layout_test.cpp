@@ -92,6 +92,48 @@ TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
   EXPECT_EQ(rectOf("LabelTaux"), rateLine);
 }
 
+// An auto-sized label is as tall as its font's line: 13, 16 and 19 px for
+// 11, 13 and 16 px Tahoma.
+TEST_F(LayoutTest, AutoSizedLabelsTakeTheirFontsLineHeight) {
+  EXPECT_EQ(rectOf("LabelDevise").height(), 13);
+  EXPECT_EQ(rectOf("Label2").height(), 16);
+  EXPECT_EQ(rectOf("LabelResultat1").height(), 19);
+}
+
+// The four rounded corners of the rate box are mirror images, pixel for pixel.
+TEST_F(LayoutTest, TheRateBoxHasFourEqualCorners) {
+  const QImage shot = window->grab().toImage();
+  const QRect box = rectOf("Shape6");
+  for (int dy = 0; dy < 4; ++dy) {
+    for (int dx = 0; dx < 4; ++dx) {
+      const QColor topLeft = shot.pixelColor(box.left() + dx, box.top() + dy);
+      EXPECT_EQ(shot.pixelColor(box.right() - dx, box.top() + dy), topLeft) << dx << "," << dy;
+      EXPECT_EQ(shot.pixelColor(box.left() + dx, box.bottom() - dy), topLeft) << dx << "," << dy;
+      EXPECT_EQ(shot.pixelColor(box.right() - dx, box.bottom() - dy), topLeft) << dx << "," << dy;
+    }
+  }
+  EXPECT_EQ(shot.pixelColor(box.topLeft()), kMaroon);  // rounded off
+  EXPECT_EQ(shot.pixelColor(box.left(), box.center().y()), QColor(Qt::black));
+}
+
+// The text starts right inside the box's 1 px border.
+TEST_F(LayoutTest, EntryBoxesHaveNoInnerMargin) {
+  QLineEdit* box = edit("EditEuro");
+  QTest::keyClicks(box, "8");
+  box->deselect();
+  const QImage shot = box->grab().toImage();
+  int firstInk = box->width();
+  for (int x = 1; x < box->width() && firstInk == box->width(); ++x) {
+    for (int y = 1; y < box->height() - 1; ++y) {
+      if (shot.pixelColor(x, y).lightness() < 128) {
+        firstInk = x;
+        break;
+      }
+    }
+  }
+  EXPECT_LE(firstInk, 2);  // the border, then at most the glyph's own bearing
+}
+
 TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
   const char* countries[] = {"France",   "Allemagne", "Pays-Bas", "Espagne",    "Portugal", "Autriche",
                              "Belgique", "Finlande",  "Irlande",  "Luxembourg", "Italie",   "Grèce"};
