@@ -12,11 +12,12 @@
 namespace kalto {
 namespace {
 
-// Debian's fonts-wine ships a free Tahoma outside fontconfig's paths.
+// Debian's fonts-wine ships a free Tahoma outside fontconfig's paths. Its
+// bold face has the regular face's stroke weight, so only the regular face
+// is registered: Qt then emboldens it, and bold text looks bold.
 void RegisterTahoma() {
-  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-    if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-  }
+  const char* path = "/usr/share/wine/fonts/tahoma.ttf";
+  if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
 }
 
 }  // namespace
