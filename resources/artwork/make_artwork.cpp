@@ -82,6 +82,7 @@ std::vector<double> Coverage(const QPainterPath& path, int width, int height) {
 
 QImage Background() {
   constexpr int kWidth = 391, kHeight = 308, kBevel = 5;
+  const QRect kNamePlate(33, 0, 78, 14);  // under "Tarnovelle" at (39, 0)
   Noise noise;
   const QPainterPath letters = Lettering();
   const auto face = Coverage(letters, kWidth, kHeight);
@@ -114,6 +115,12 @@ QImage Background() {
         shade = 0.6 + std::min(right, bottom) * 0.5;
       } else if (std::min(x, y) < kBevel) {
         shade = 14.6 - std::min(x, y) * 0.9;
+      }
+      // A recessed plate behind the maker's name, which the window writes in
+      // white there: dark enough for a contrast of 3:1 at least.
+      if (kNamePlate.contains(x, y)) {
+        const bool rim = x == kNamePlate.left() || x == kNamePlate.right() || y == kNamePlate.bottom();
+        shade = rim ? 1.2 : 3.4 + (grain - 0.5) * 1.2;
       }
       image.setPixel(x, y, static_cast<uint>(std::clamp(static_cast<int>(std::lround(shade)), 0, 15)));
     }

@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <cmath>
 #include <map>
 
 #include "app_info.h"
@@ -127,6 +128,29 @@ TEST_F(LayoutTest, BoldLabelsLookBold) {
     const QString sample = "Francs  >  Euros 0123456789";
     EXPECT_GE(Ink(label->font(), sample), 1.25 * Ink(regular, sample)) << name;
   }
+}
+
+// WCAG's relative luminance of a colour.
+double Luminance(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// The maker's name, white, stays readable on the background picture: a
+// contrast of 3:1 at least with every pixel under it.
+TEST_F(LayoutTest, TheMakersNameStandsOutFromTheBackground) {
+  const QImage background(":/FOND");
+  const QRect name = rectOf("Label1");
+  double worst = 21;
+  for (int y = name.top(); y <= name.bottom(); ++y) {
+    for (int x = name.left(); x <= name.right(); ++x) {
+      worst = std::min(worst, 1.05 / (Luminance(background.pixel(x, y)) + 0.05));
+    }
+  }
+  EXPECT_GE(worst, 3.0);
 }
 
 // The four rounded corners of the rate box are mirror images, pixel for pixel.
