@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include "conversion/keystroke_filter.h"
@@ -17,9 +18,18 @@ namespace kalto {
 AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format) {
   // On-screen keyboards and input methods may serve; their text is filtered.
   setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
-  // The text starts right inside the border: Qt keeps 2 px on each side.
-  setTextMargins(-2, 0, -2, 0);
+  // A flat 1 px border of our own; the text starts right inside it (Qt
+  // keeps 2 px on each side of the text, the border takes 1).
+  setFrame(false);
+  setTextMargins(-1, 1, -1, 1);
   setMaxLength(kMaxLength);
+}
+
+void AmountEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 char AmountEdit::filtered(QChar character, const QString& boxText) const {

@@ -38,6 +38,7 @@ class AmountEdit : public QLineEdit {
   void textRefused(qsizetype length);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

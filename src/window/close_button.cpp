@@ -19,7 +19,7 @@ QPixmap WithTransparentColour(const QImage& image) {
 }  // namespace
 
 CloseButton::CloseButton(const QString& pictureResource, QWidget* parent)
-    : QAbstractButton(parent), picture_(WithTransparentColour(QImage(pictureResource))) {
+    : QAbstractButton(parent), picture_(WithTransparentColour(QImage(pictureResource, "PNG"))) {
   setFocusPolicy(Qt::NoFocus);
   setFixedSize(picture_.size());
 }

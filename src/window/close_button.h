@@ -13,6 +13,7 @@ class CloseButton : public QAbstractButton {
   Q_OBJECT
 
  public:
+  // `pictureResource` is a PNG picture.
   explicit CloseButton(const QString& pictureResource, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;

@@ -1,6 +1,7 @@
 #include "window/form_label.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 
 namespace kalto {
@@ -10,7 +11,7 @@ namespace {
 // usWinDescent, each scaled to the pixel size and rounded (13 px for 11 px
 // Tahoma, 16 for 13 px, 19 for 16 px); the font's own height where it has
 // no such table.
-int LineHeight(const QFont& font) {
+int MeasureLineHeight(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   const QByteArray os2 = raw.fontTable("OS/2");
   if (os2.size() < 78 || raw.unitsPerEm() <= 0) return QFontMetrics(font).height();
@@ -19,6 +20,15 @@ int LineHeight(const QFont& font) {
     return qRound(raw.pixelSize() * value / raw.unitsPerEm());
   };
   return units(74) + units(76);
+}
+
+// Measured once per font: reading the font's tables is slow.
+int LineHeight(const QFont& font) {
+  static QHash<QString, int> heights;
+  const QString key = font.key();
+  const auto known = heights.constFind(key);
+  if (known != heights.constEnd()) return *known;
+  return heights[key] = MeasureLineHeight(font);
 }
 
 }  // namespace

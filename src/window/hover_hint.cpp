@@ -11,7 +11,19 @@
 
 namespace kalto {
 
-HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control), tip_(new QLabel(control, Qt::ToolTip)) {
+HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control) {
+  delay_.setSingleShot(true);
+  shown_.setSingleShot(true);
+  setTiming(500, 2500);
+  connect(&delay_, &QTimer::timeout, this, &HoverHint::show);
+  connect(&shown_, &QTimer::timeout, this, &HoverHint::hide);
+  control->installEventFilter(this);
+}
+
+// The tooltip window, made when first needed: its font costs start-up time.
+QLabel* HoverHint::tip() {
+  if (tip_ != nullptr) return tip_;
+  tip_ = new QLabel(control_, Qt::ToolTip);
   tip_->setObjectName("hint");
   tip_->setTextFormat(Qt::PlainText);
   tip_->setPalette(QToolTip::palette());
@@ -22,12 +34,7 @@ HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control), ti
   tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip_->setMargin(1 + tip_->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip_));
   tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  delay_.setSingleShot(true);
-  shown_.setSingleShot(true);
-  setTiming(500, 2500);
-  connect(&delay_, &QTimer::timeout, this, &HoverHint::show);
-  connect(&shown_, &QTimer::timeout, this, &HoverHint::hide);
-  control->installEventFilter(this);
+  return tip_;
 }
 
 void HoverHint::setTiming(int showDelayMs, int showTimeMs) {
@@ -55,7 +62,7 @@ bool HoverHint::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::ApplicationActivate:
     case QEvent::ApplicationDeactivate:
-      if (tip_->isVisible()) hide();
+      if (tip_ != nullptr && tip_->isVisible()) hide();
       delay_.stop();
       break;
     default: break;
@@ -66,17 +73,18 @@ bool HoverHint::eventFilter(QObject* watched, QEvent* event) {
 void HoverHint::show() {
   // Only while the program is the foreground application.
   if (QApplication::activeWindow() == nullptr || !control_->underMouse() || control_->toolTip().isEmpty()) return;
-  tip_->setText(control_->toolTip());
-  tip_->adjustSize();
+  QLabel* const label = tip();
+  label->setText(control_->toolTip());
+  label->adjustSize();
   // Just below the pointer, kept on its screen.
   QPoint at = QCursor::pos() + QPoint(0, 20);
   if (const QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
     const QRect area = screen->availableGeometry();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - tip_->width())));
-    if (at.y() + tip_->height() > area.bottom()) at.setY(QCursor::pos().y() - 4 - tip_->height());
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() - label->width())));
+    if (at.y() + label->height() > area.bottom()) at.setY(QCursor::pos().y() - 4 - label->height());
   }
-  tip_->move(at);
-  tip_->show();
+  label->move(at);
+  label->show();
   spent_ = true;
   shown_.start();
   qApp->installEventFilter(this);  // key presses and clicks anywhere hide it
@@ -85,7 +93,7 @@ void HoverHint::show() {
 void HoverHint::hide() {
   shown_.stop();
   qApp->removeEventFilter(this);
-  tip_->hide();
+  if (tip_ != nullptr) tip_->hide();
 }
 
 }  // namespace kalto

@@ -32,9 +32,10 @@ class HoverHint : public QObject {
  private:
   void show();
   void hide();
+  QLabel* tip();
 
   QWidget* control_;
-  QLabel* tip_;  // a tooltip window, object name "hint"
+  QLabel* tip_ = nullptr;  // a tooltip window, object name "hint", once shown
   QTimer delay_;
   QTimer shown_;
   bool spent_ = false;  // shown once while the pointer stays

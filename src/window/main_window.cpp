@@ -135,7 +135,7 @@ void MainWindow::ApplyBackground() {
     if (!QFile::exists(kBackgroundResource)) throw EResNotFound("Resource FOND not found");
     // Kept in its 16-colour form: painting reads it through its colour table,
     // and the keystroke that first shows it makes no full-colour copy.
-    QImage picture(kBackgroundResource);
+    QImage picture(kBackgroundResource, "BMP");
     if (picture.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
     background = picture;
   }

@@ -91,12 +91,11 @@ AmountEdit* NewAmountEdit(const char* name, const QRect& rect, const QColor& tex
   QFont font = Font("Courier New", 13);
   font.setStyleHint(QFont::TypeWriter);
   edit->setFont(font);
-  // A flat 1 px border, no inner padding; the text colour of the box.
-  const QPalette system = parent->palette();
-  edit->setStyleSheet(
-      QString("QLineEdit { border: 1px solid %1; padding: 0px; margin: 0px;"
-              " background: %2; color: %3; }")
-          .arg(system.color(QPalette::WindowText).name(), system.color(QPalette::Base).name(), textColour.name()));
+  QPalette colours = edit->palette();
+  colours.setColor(QPalette::Base, kWhite);
+  colours.setColor(QPalette::Text, textColour);
+  colours.setColor(QPalette::WindowText, kBlack);  // the border
+  edit->setPalette(colours);
   return edit;
 }
 

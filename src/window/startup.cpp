@@ -27,11 +27,18 @@ void PrepareApplication(QApplication& application) {
   application.setApplicationVersion(kVersion);
   application.setApplicationDisplayName(QString::fromUtf8(kMakerUrl));
   application.setDesktopFileName(kAppId);
-  // From a pixmap: a QIcon made from a file name first looks for icon-engine
-  // plugins, a millisecond or two at every start.
-  application.setWindowIcon(QIcon(QPixmap(":/MAINICON")));
+  // From a pixmap of a named format: a QIcon made from a file name first
+  // looks for icon-engine plugins, and a picture of no named format makes
+  // Qt load every image-format plugin to guess it.
+  application.setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
   LinkLabel::installAccessibility();
   RegisterTahoma();
+  // The window's font for every widget, the entry boxes too, which would
+  // otherwise first lay out in the desktop's editor font (two more fonts to
+  // load at start).
+  QFont tahoma("Tahoma");
+  tahoma.setPixelSize(11);
+  QApplication::setFont(tahoma);
 }
 
 }  // namespace kalto

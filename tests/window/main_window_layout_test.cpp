@@ -201,16 +201,17 @@ TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
 TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
   QWidget* disc = control("Image3");
   disc->findChild<HoverHint*>()->setTiming(20, 80);
-  const QLabel* hint = disc->findChild<QLabel*>("hint");
-  ASSERT_NE(hint, nullptr);
-  const auto shown = [hint] { return hint->isVisible(); };
+  const auto shown = [disc] {
+    const QLabel* hint = disc->findChild<QLabel*>("hint");
+    return hint != nullptr && hint->isVisible();
+  };
   QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
   QEvent leave(QEvent::Leave);
   QCursor::setPos(disc->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(disc, &enter);
   EXPECT_FALSE(shown());
   EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
-  EXPECT_EQ(hint->text(), "Fermer...");
+  EXPECT_EQ(disc->findChild<QLabel*>("hint")->text(), "Fermer...");
   EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 1000));  // gone by time
   QTest::qWait(60);
   EXPECT_FALSE(shown());  // and it stays gone while the pointer rests
