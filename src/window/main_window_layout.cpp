@@ -14,6 +14,7 @@
 #include "window/link_label.h"
 #include "window/main_window.h"
 #include "window/shape.h"
+#include "window/window_palette.h"
 
 namespace kalto {
 namespace {
@@ -107,9 +108,7 @@ void MainWindow::createControls(const NumberFormat& format) {
   setAccessibleName(kCaption);
   setFixedSize(390, 307);
   setFont(Font("Tahoma", 11));
-  QPalette surface = palette();
-  surface.setColor(QPalette::Window, kSurfaceColour);
-  setPalette(surface);
+  setPalette(WindowPalette());  // every colour from here, none from the desktop
   setAutoFillBackground(true);
 
   for (const Control& control : kControls) {
@@ -181,6 +180,7 @@ void MainWindow::createControls(const NumberFormat& format) {
   setTabOrder(countryList, currencyAmountEdit);
   setTabOrder(currencyAmountEdit, euroAmountEdit);
   countryList->setFocus();
+  UseOwnStyle(this);
 }
 
 }  // namespace kalto

@@ -4,7 +4,8 @@
 # pixel. Checks that the window opens centred under the application title,
 # that typing an amount brings up the background picture, that a drag on the
 # bare surface moves the window, and that a click on the close disc ends the
-# program with code 0.
+# program with code 0, and that a dark desktop scheme changes none of its
+# pixels.
 #   desktop_test.sh PATH_TO_KALTO APPLICATION_TITLE
 set -uo pipefail
 kalto=$1 title=$2
@@ -18,6 +19,8 @@ for tool in Xvfb openbox xdotool xdpyinfo import; do
 done
 
 source "$(dirname "$0")/../../scripts/virtual-screen.sh"
+scratch=$(mktemp -d)
+trap 'stop_screen_processes; rm -rf "$scratch"' EXIT
 start_virtual_screen 150 || exit 1
 start_window_manager
 
@@ -34,6 +37,18 @@ read -r x y < <(window_position)
 check "window centred at 317,230 (was $x,$y)" test "$x $y" = "317 230"
 check "the desktop shows the application title" test "$(xdotool getwindowname "$window")" = "$title"
 check "plain maroon surface at start" test "$(pixel $((x + 200)) $((y + 60)))" = "#542929"
+
+# The window's pixels are its own: the same under the desktop's dark scheme
+# (GNOME's Adwaita dark through Qt's GTK platform theme).
+import -window "$window" "$scratch/light.png"
+QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark LC_ALL=C.UTF-8 "$kalto" 2>/dev/null & dark_pid=$!
+screen_pids+=($dark_pid)
+dark_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dark_pid" | head -1)
+sleep 0.5
+import -window "$dark_window" "$scratch/dark.png"
+kill "$dark_pid"
+differing=$(compare -metric AE "$scratch/light.png" "$scratch/dark.png" null: 2>&1 || true)
+check "the same pixels under a dark desktop scheme ($differing differ)" test "$differing" = 0
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 30 1000

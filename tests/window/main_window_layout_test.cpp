@@ -94,6 +94,42 @@ TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
   EXPECT_EQ(rectOf("LabelTaux"), rateLine);
 }
 
+// A dark desktop scheme, as GNOME's Adwaita dark or KDE's Breeze Dark give it.
+QPalette DarkScheme() {
+  QPalette dark(QColor(60, 60, 60), QColor(30, 30, 30));
+  for (const auto& [role, colour] : {std::pair{QPalette::WindowText, QColor(238, 238, 236)},
+                                     {QPalette::Text, QColor(238, 238, 236)},
+                                     {QPalette::Base, QColor(45, 45, 45)},
+                                     {QPalette::Highlight, QColor(53, 132, 228)},
+                                     {QPalette::HighlightedText, QColor(255, 255, 255)},
+                                     {QPalette::Shadow, QColor(255, 255, 255)}}) {
+    dark.setColor(role, colour);
+  }
+  return dark;
+}
+
+// The window's pixels are its own: the same under a light and a dark
+// desktop scheme, a selected country and a selection in a box included,
+// whether the scheme is there at start or changes while the window shows.
+TEST_F(LayoutTest, LooksTheSameUnderADarkScheme) {
+  const auto shot = [this] {
+    Select(3);
+    control("TreeView1")->setFocus();
+    QTest::keyClicks(edit("EditEuro"), "12");
+    edit("EditEuro")->selectAll();
+    return window->grab().toImage();
+  };
+  const QImage light = shot();
+  const QPalette desktop = QApplication::palette();
+  QApplication::setPalette(DarkScheme());
+  const QImage switched = window->grab().toImage();
+  Open(NumberFormat{','});
+  const QImage dark = shot();
+  QApplication::setPalette(desktop);
+  EXPECT_TRUE(switched == light);
+  EXPECT_TRUE(dark == light);
+}
+
 // An auto-sized label is as tall as its font's line: 13, 16 and 19 px for
 // 11, 13 and 16 px Tahoma.
 TEST_F(LayoutTest, AutoSizedLabelsTakeTheirFontsLineHeight) {
