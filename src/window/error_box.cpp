@@ -69,6 +69,9 @@ std::string MessageOf(const std::exception& failure) {
 std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner) {
   auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
   box->setTextFormat(Qt::PlainText);  // the message may hold pasted text: never markup
+  // A dialog with a title and a close button, nothing to minimise or
+  // maximise, whatever the window manager or compositor would add.
+  box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   return box;
 }
 

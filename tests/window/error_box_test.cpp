@@ -49,12 +49,15 @@ TEST(ErrorBoxCaption, IsTheApplicationTitleCutAt255) {
   QGuiApplication::setApplicationDisplayName(title);
 }
 
-TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButton) {
+TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButtonInAClosableDialog) {
   const auto box = NewErrorBox("caption", "'<a href=\"x\">1</a>' is not a valid floating point value.", nullptr);
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   EXPECT_EQ(box->icon(), QMessageBox::Critical);
   EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   EXPECT_EQ(box->windowTitle(), "caption");
+  const Qt::WindowFlags flags = box->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(box->text(), "'<a href=\"x\">1</a>' is not a valid floating point value.");
 }
 
