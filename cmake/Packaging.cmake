@@ -6,6 +6,21 @@ set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 install(TARGETS kalto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop}/${KALTO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${KALTO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The Debian documentation: the copyright file, the changelog and the
+# manual page, the last two compressed as Debian wants them.
+set(debian ${PROJECT_SOURCE_DIR}/resources/debian)
+set(docs ${PROJECT_BINARY_DIR}/debian)
+configure_file(${debian}/changelog ${docs}/changelog @ONLY)
+configure_file(${debian}/kalto.1 ${docs}/kalto.1 @ONLY)
+foreach(file changelog kalto.1)
+  add_custom_command(OUTPUT ${docs}/${file}.gz
+                     COMMAND gzip -9nf -k ${docs}/${file}
+                     DEPENDS ${docs}/${file})
+endforeach()
+add_custom_target(debian_docs ALL DEPENDS ${docs}/changelog.gz ${docs}/kalto.1.gz)
+install(FILES ${debian}/copyright ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalto)
+install(FILES ${docs}/kalto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 foreach(size 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/kalto-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
@@ -17,14 +32,15 @@ set(CPACK_PACKAGE_NAME kalto)
 set(CPACK_PACKAGE_VENDOR "Tarnovelle")
 set(CPACK_PACKAGE_CONTACT "Kalto developers <kalto@tarnovelle.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "euro converter for the twelve currencies the euro replaced")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Kalto converts amounts between the euro and the twelve national currencies\n"
-    "that the euro replaced, at their fixed rates, as you type.")
+set(CPACK_PACKAGE_DESCRIPTION "Kalto converts amounts between the euro and the twelve national currencies\n\
+that the euro replaced, at their fixed rates, as you type.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${KALTO_AUTHOR_URL}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The binary stripped; its debug symbols are not shipped.
+set(CPACK_STRIP_FILES ON)
 # The fonts the window asks for, and Qt's display plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2")
 include(CPack)

@@ -10,7 +10,7 @@ test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip openbox x11-utils imagemagick
                dpkg-dev file desktop-file-utils appstream
                at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev
-               clang-format fonts-dejavu-core libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra
+               clang-format fonts-dejavu-core libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64)
 
 case "${1:-run}" in

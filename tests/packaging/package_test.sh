@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root and checks that
 # every file is where the desktop looks for it, that the desktop entry and
-# the AppStream file validate, and that the installed program starts.
+# the AppStream file validate, that lintian finds nothing to warn of, and
+# that the installed program starts.
 #   package_test.sh BUILD_DIR
 set -uo pipefail
 build=$(cd "$1" && pwd)
@@ -31,6 +32,15 @@ for needed in libqt6widgets6 fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
 done
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
+check "version from the project" test "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^kalto (\(.*\)).*/\1/p' "$build/debian/changelog")"
+check "manual page" test -f "$root/usr/share/man/man1/kalto.1.gz"
+check "copyright file" test -f "$root/usr/share/doc/kalto/copyright"
+
+# lintian, pedantic: no error and no warning (its notes on running as root
+# and its informational tags aside).
+lintian --pedantic "$deb" >"$scratch/lintian.log" 2>&1
+check "lintian reports no error or warning: $(grep -E '^[EW]: ' "$scratch/lintian.log" | tr '\n' ' ')" \
+  test -z "$(grep -E '^[EW]: ' "$scratch/lintian.log")"
 
 # The entry's command, run from the unpacked root, starts and keeps running.
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
