@@ -41,6 +41,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The binary stripped; its debug symbols are not shipped.
 set(CPACK_STRIP_FILES ON)
-# The fonts the window asks for, and Qt's display plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wine, fonts-liberation2")
+# The fonts the window asks for, and Qt's display plugins, X11 and Wayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-wine, fonts-liberation2")
 include(CPack)

@@ -5,12 +5,13 @@
 # Quiet when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins fonts-wine fonts-liberation2)
+run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip openbox x11-utils imagemagick
                dpkg-dev file desktop-file-utils appstream
                at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev
                clang-format fonts-dejavu-core libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
+               weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64)
 
 case "${1:-run}" in

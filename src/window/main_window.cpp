@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
@@ -69,11 +70,14 @@ void MainWindow::openAuthorSite() { QDesktopServices::openUrl(QUrl(QString::from
 
 // The window has no title bar: a press anywhere on its bare surface moves it.
 // (Presses on the painted controls stop there: WA_NoMousePropagation.)
-// The left button hands the move to the window manager where it takes it;
-// other buttons (which the window manager's move would treat as the left
-// one) and a refused move are followed here until that button is released.
+// The left button hands the move to the window manager where it takes it,
+// and on Wayland every button does: only the compositor can move a window
+// there. Under X11 the other buttons (which the window manager's move would
+// treat as the left one) and a refused move are followed here until that
+// button is released.
 void MainWindow::startMove(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
+  const bool systemMove = event->button() == Qt::LeftButton || QGuiApplication::platformName() == "wayland";
+  if (systemMove && windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
   drag = Drag{event->button(), event->globalPosition().toPoint() - pos()};
 }
 

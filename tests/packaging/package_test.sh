@@ -28,7 +28,7 @@ done
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 fonts-wine fonts-liberation2; do
+for needed in libqt6widgets6 qt6-wayland fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
 done
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils

@@ -10,6 +10,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import controls, find_application, labelled
+
 passed = failed = 0
 
 
@@ -20,28 +22,6 @@ def check(description, condition):
     else:
         failed += 1
         print("FAILED:", description)
-
-
-def find_application(name, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
-
-
-def controls(app):
-    return [(n.getRoleName(), n.name, n.description, n) for n in walk(app)]
 
 
 app = find_application("kalto")
@@ -66,14 +46,7 @@ check("the link is a link to the author's site",
       any(name == sys.argv[1] for name, _, _ in by_role.get("link", [])))
 
 
-def labelled(description):
-    for role, name, desc, node in controls(app):
-        if desc == description:
-            return node
-    return None
-
-
-rate = labelled("Taux de conversion")
+rate = labelled(app, "Taux de conversion")
 check("the rate line reads '1 Euros  =  6.55957 Francs'", rate is not None and rate.name.startswith("1 Euros  =  6"))
 
 # Type an amount into the currency box and read the euro result back.
@@ -87,7 +60,7 @@ def read_back(description, expected):
     """The label with this description once it reads `expected`, or its last text."""
     text = None
     for _ in range(50):
-        node = labelled(description)
+        node = labelled(app, description)
         text = node.name if node is not None else None
         if text == expected:
             break

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Kalto running natively on Wayland: Weston nested in Xvfb (its X11 backend,
+# so that xdotool's input reaches it) with Kalto as its client, looked at
+# pixel by pixel and read over the accessibility bus. Checks that the window
+# shows frameless with the plain colour, that typing converts, that left and
+# right drags on the bare surface move it (the compositor runs the move),
+# and that the error box appears and goes.
+#   wayland_test.sh PATH_TO_KALTO
+set -uo pipefail
+kalto=$1
+here=$(cd "$(dirname "$0")" && pwd)
+passed=0 failed=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
+}
+for tool in Xvfb weston xdotool wl-copy import dbus-launch /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
+done
+[[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so || -n $(find /usr/lib -name 'libqwayland-generic.so' 2>/dev/null | head -1) ]] ||
+  { echo "missing Qt's Wayland plugin (qt6-wayland)"; exit 1; }
+
+source "$here/../../scripts/virtual-screen.sh"
+start_virtual_screen 350 || exit 1
+scratch=$(mktemp -d)
+trap 'stop_screen_processes; rm -rf "$scratch"' EXIT
+
+# A private session bus with the accessibility bus on it.
+eval "$(dbus-launch --sh-syntax)"
+screen_pids+=("$DBUS_SESSION_BUS_PID")
+unset AT_SPI_BUS_ADDRESS
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & screen_pids+=($!)
+
+# Weston on the virtual screen; tried again should it not come up.
+start_weston() {
+  socket=kalto-test-$$-$1
+  weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --no-config --use-pixman \
+    --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
+  for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && return 0; sleep 0.05; done
+  kill "${screen_pids[-1]}" 2>/dev/null
+  return 1
+}
+start_weston 1 || start_weston 2 || { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
+export WAYLAND_DISPLAY=$socket
+sleep 1
+
+shot() { import -window root "$scratch/$1.png"; }
+# The first pixel of exactly this colour, row by row: "X Y".
+first() {
+  convert "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"
+  /usr/bin/python3 - "$scratch/$1.rgb" "$2" <<'PY'
+import sys
+data, colour = open(sys.argv[1], "rb").read(), bytes.fromhex(sys.argv[2])
+at = data.find(colour)
+while at >= 0 and at % 3:
+    at = data.find(colour, at + 1)
+if at >= 0:
+    print(at // 3 % 1024, at // 3 // 1024)
+PY
+}
+query() { /usr/bin/python3 "$here/atspi_query.py" "$@" 2>/dev/null; }
+# Waits for the query to print `expected`; prints what it printed last.
+await() {
+  local expected=$1 got
+  shift
+  for _ in $(seq 30); do got=$(query "$@"); [[ $got == "$expected" ]] && break; sleep 0.2; done
+  echo "$got"
+}
+drag() {  # drag BUTTON X Y: by (50, 40) in small steps
+  xdotool mousemove "$2" "$3" mousedown "$1"
+  for step in 1 2 3 4 5; do xdotool mousemove $(($2 + 10 * step)) $(($3 + 8 * step)); sleep 0.05; done
+  xdotool mouseup "$1"
+  sleep 0.5
+}
+
+shot desktop
+QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$kalto" >"$scratch/kalto.log" 2>&1 &
+kalto_pid=$!
+screen_pids+=($kalto_pid)
+for _ in $(seq 50); do shot start; [[ -n $(first start 542929) ]] && break; sleep 0.2; done
+read -r x y < <(first start 542929)
+[[ -n ${x:-} ]] || { echo "FAILED: no window appeared"; cat "$scratch/kalto.log"; exit 1; }
+
+# Frameless: nothing drawn around the 390 x 307 surface.
+above() { convert "$scratch/$1.png" -crop "406x24+$((x > 8 ? x - 8 : 0))+$((y > 24 ? y - 24 : 0))" +repage "$scratch/$1-above.png"; }
+above desktop; above start
+around=$(compare -metric AE "$scratch/desktop-above.png" "$scratch/start-above.png" null: 2>&1 || true)
+check "no frame or title bar above the window ($around pixels drawn there)" test "$around" = 0
+pixel() { convert "$scratch/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+check "plain maroon surface" test "$(pixel start $((x + 200)) $((y + 60)))" = "#542929"
+check "the close disc in its corner" test "$(pixel start $((x + 377)) $((y + 12)))" = "#FF0000"
+
+xdotool mousemove $((x + 200)) $((y + 115)) click 1
+xdotool type --delay 40 1000
+result=$(await "152.45 Euros" label "Résultat en euros")
+check "typing 1000 converts (got '$result')" test "$result" = "152.45 Euros"
+
+for button in 1 3; do
+  shot before; read -r dx dy < <(first before FF0000)
+  drag "$button" $((dx - 177)) $((dy + 48))  # the bare surface, left of the close disc
+  shot after; read -r ax ay < <(first after FF0000)
+  check "a drag with button $button moves the window by 50,40 (from $dx,$dy to $ax,$ay)" \
+    test "$((ax - dx)) $((ay - dy))" = "50 40"
+done
+
+# Text that is no number, pasted: the error box, then Return closes it.
+shot now; read -r rx ry < <(first now FF0000)
+printf 'abc' | wl-copy
+xdotool mousemove $((rx - 177)) $((ry + 176)) click 1 key shift+Insert
+check "the error box appears" test "$(await 1 dialogs)" = 1
+xdotool key Return
+check "Return closes it" test "$(await 0 dialogs)" = 0
+
+kill "$kalto_pid" 2>/dev/null
+wl-copy --clear 2>/dev/null
+echo "$passed passed, $failed failed"
+((failed == 0))
