@@ -2,8 +2,11 @@
 
 #include <cxxabi.h>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 #include <typeinfo>
 
@@ -72,6 +75,16 @@ std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& 
   // A dialog with a title and a close button, nothing to minimise or
   // maximise, whatever the window manager or compositor would add.
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Wide enough for its caption, which a title bar drawn by the program
+  // itself (on Wayland) would otherwise cut: the caption's width with room
+  // for its larger font, the icon and the title bar's buttons, at most 640 px.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    QFont title = box->font();
+    title.setBold(true);
+    const int width = std::min(640, QFontMetrics(title).horizontalAdvance(caption) * 3 / 2 + 130);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   return box;
 }
 

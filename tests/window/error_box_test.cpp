@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 
 #include "app_info.h"
@@ -58,6 +59,12 @@ TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButtonInAClosableDialog)
   const Qt::WindowFlags flags = box->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  // Wide enough for a long caption in a title bar of the program's own.
+  const QString address = "https://www.tarnovelle.example/kalto";
+  const auto titled = NewErrorBox(address, "Floating point overflow.", nullptr);
+  QFont bold = titled->font();
+  bold.setBold(true);
+  EXPECT_GT(titled->sizeHint().width(), QFontMetrics(bold).horizontalAdvance(address) + 100);
   EXPECT_EQ(box->text(), "'<a href=\"x\">1</a>' is not a valid floating point value.");
 }
 
