@@ -6,6 +6,8 @@
 //   icons/kalto-SIZE.png  the icon on a transparent ground: 32 x 32 in the
 //               16-colour palette (the window's icon), and full colour at the
 //               larger sizes desktops ask for
+//   NAME@2x.EXT the window's pictures (background, close disc, window icon)
+//               drawn again at twice the size, for screens of double density
 // Usage: make_artwork OUTPUT_DIR   (runs headless: QT_QPA_PLATFORM=offscreen)
 // Everything is deterministic, so running it again gives the same files.
 
@@ -49,15 +51,16 @@ QList<QRgb> BrownPalette() {
   return palette;
 }
 
-// The letters "Kalto" as a path filling the box from (27, 12) to (372, 72).
-QPainterPath Lettering() {
+// The letters "Kalto" as a path filling the box from (27, 12) to (372, 72),
+// in pixels of a picture drawn `scale` times larger.
+QPainterPath Lettering(int scale) {
   QFont font("DejaVu Serif");
   font.setBold(true);
   font.setPixelSize(100);
   QPainterPath path;
   path.addText(0, 0, font, "Kalto");
   const QRectF from = path.boundingRect();
-  const QRectF to(27, 12, 345, 60);
+  const QRectF to(27 * scale, 12 * scale, 345 * scale, 60 * scale);
   QTransform fit;
   fit.translate(to.left(), to.top());
   fit.scale(to.width() / from.width(), to.height() / from.height());
@@ -80,21 +83,23 @@ std::vector<double> Coverage(const QPainterPath& path, int width, int height) {
   return coverage;
 }
 
-QImage Background() {
-  constexpr int kWidth = 391, kHeight = 308, kBevel = 5;
-  const QRect kNamePlate(33, 0, 78, 14);  // under "Tarnovelle" at (39, 0)
+// The background, drawn at `scale` (1, or 2 for screens of double density).
+QImage Background(int scale) {
+  const int kWidth = 391 * scale, kHeight = 308 * scale, kBevel = 5 * scale;
+  const QRect kNamePlate(33, 0, 78, 14);  // under "Tarnovelle" at (39, 0), in pixels at scale 1
   Noise noise;
-  const QPainterPath letters = Lettering();
+  const QPainterPath letters = Lettering(scale);
   const auto face = Coverage(letters, kWidth, kHeight);
-  const auto shadow = Coverage(letters.translated(3, 3), kWidth, kHeight);
-  const auto light = Coverage(letters.translated(-1, -1), kWidth, kHeight);
+  const auto shadow = Coverage(letters.translated(3 * scale, 3 * scale), kWidth, kHeight);
+  const auto light = Coverage(letters.translated(-scale, -scale), kWidth, kHeight);
 
   QImage image(kWidth, kHeight, QImage::Format_Indexed8);
   image.setColorTable(BrownPalette());
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       // Stone: a mid brown, mottled, with dark and light grains.
-      double shade = 5.2 + 0.9 * std::sin(x * 0.045 + y * 0.03) * std::cos(y * 0.05 - x * 0.02);
+      const double lx = static_cast<double>(x) / scale, ly = static_cast<double>(y) / scale;
+      double shade = 5.2 + 0.9 * std::sin(lx * 0.045 + ly * 0.03) * std::cos(ly * 0.05 - lx * 0.02);
       const double grain = noise.Next();
       if (grain < 0.10)
         shade -= 1.6;
@@ -107,19 +112,20 @@ QImage Background() {
       const auto i = static_cast<std::size_t>(y * kWidth + x);
       shade = shade * (1 - shadow[i]) + 1.0 * shadow[i];
       shade = shade * (1 - light[i]) + 13.5 * light[i];
-      shade = shade * (1 - face[i]) + (8.5 + (grain - 0.5) * 1.5 - (y - 12) * 0.04) * face[i];
+      shade = shade * (1 - face[i]) + (8.5 + (grain - 0.5) * 1.5 - (ly - 12) * 0.04) * face[i];
 
       // Raised panel: light bevel on the top and left, dark on the bottom and right.
-      const int right = kWidth - 2 - x, bottom = kHeight - 2 - y;  // the last column and row never show
+      const int right = kWidth - 1 - scale - x, bottom = kHeight - 1 - scale - y;  // the last column and row never show
       if (std::min(right, bottom) < kBevel && std::min(right, bottom) <= std::min(x, y)) {
-        shade = 0.6 + std::min(right, bottom) * 0.5;
+        shade = 0.6 + std::min(right, bottom) / scale * 0.5;
       } else if (std::min(x, y) < kBevel) {
-        shade = 14.6 - std::min(x, y) * 0.9;
+        shade = 14.6 - std::min(x, y) / scale * 0.9;
       }
       // A recessed plate behind the maker's name, which the window writes in
       // white there: dark enough for a contrast of 3:1 at least.
-      if (kNamePlate.contains(x, y)) {
-        const bool rim = x == kNamePlate.left() || x == kNamePlate.right() || y == kNamePlate.bottom();
+      const int px = x / scale, py = y / scale;
+      if (kNamePlate.contains(px, py)) {
+        const bool rim = px == kNamePlate.left() || px == kNamePlate.right() || py == kNamePlate.bottom();
         shade = rim ? 1.2 : 3.4 + (grain - 0.5) * 1.2;
       }
       image.setPixel(x, y, static_cast<uint>(std::clamp(static_cast<int>(std::lround(shade)), 0, 15)));
@@ -128,22 +134,27 @@ QImage Background() {
   return image;
 }
 
-QImage CloseDisc() {
+// The close disc, drawn at `scale`.
+QImage CloseDisc(int scale) {
   enum : uint { Silver, Black, Red, White };
-  QImage image(14, 14, QImage::Format_Indexed8);
+  QImage image(14 * scale, 14 * scale, QImage::Format_Indexed8);
   image.setColorTable({qRgb(192, 192, 192), qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(255, 255, 255)});
   image.fill(Silver);
   // The disc, 13 wide and 12 high, from column 0 and row 1.
   const double cx = 6.0, cy = 6.5, rx = 6.5, ry = 6.0;
-  for (int y = 1; y <= 12; ++y) {
-    for (int x = 0; x <= 12; ++x) {
-      const double dx = (x - cx) / rx, dy = (y - cy) / ry;
+  for (int y = scale; y < 13 * scale; ++y) {
+    for (int x = 0; x < 13 * scale; ++x) {
+      // The centre of the pixel, in pixels at scale 1.
+      const double lx = (x + 0.5) / scale - 0.5, ly = (y + 0.5) / scale - 0.5;
+      const double dx = (lx - cx) / rx, dy = (ly - cy) / ry;
       const double r = std::sqrt(dx * dx + dy * dy);
       if (r > 1.0) continue;
       image.setPixel(x, y, r > 0.62 ? Black : Red);
     }
   }
-  for (const QPoint p : {QPoint(4, 3), QPoint(3, 4), QPoint(4, 4), QPoint(5, 3)}) image.setPixel(p, White);
+  for (const QPoint p : {QPoint(4, 3), QPoint(3, 4), QPoint(4, 4), QPoint(5, 3)}) {
+    for (int i = 0; i < scale * scale; ++i) image.setPixel(p.x() * scale + i % scale, p.y() * scale + i / scale, White);
+  }
   return image;
 }
 
@@ -244,10 +255,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
-  bool ok = Save(Background(), dir, "fond.bmp") && Save(CloseDisc(), dir, "close.png");
+  // Each picture the window shows, also drawn at twice the size for screens
+  // of double density ("@2x").
+  bool ok = Save(Background(1), dir, "fond.bmp") && Save(Background(2), dir, "fond@2x.bmp") &&
+            Save(CloseDisc(1), dir, "close.png") && Save(CloseDisc(2), dir, "close@2x.png");
   // The window's icon keeps the classic 16 colours; the desktop's larger
   // icons keep every shade of the same drawing.
-  ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png");
+  ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png") &&
+       Save(SixteenColours(IconArt(64)), dir, "icons/kalto-32@2x.png");
   for (int size : {48, 64, 128, 256}) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }

@@ -4,27 +4,31 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/picture.h"
+
 namespace kalto {
 namespace {
 
-// The picture with every pixel of its bottom-left pixel's colour masked out.
-QPixmap WithTransparentColour(const QImage& image) {
-  QPixmap picture = QPixmap::fromImage(image);
-  if (!image.isNull()) {
-    picture.setMask(picture.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
-  }
-  return picture;
+// The picture for the button's screen, every pixel of its bottom-left
+// pixel's colour masked out before any scaling, so that scaled edges blend
+// with the surface rather than with the silver.
+QPixmap Transparent(const QString& resource, qreal ratio) {
+  const QImage drawn = DrawnPicture(resource, "PNG", ratio);
+  if (drawn.isNull()) return {};
+  QPixmap picture = QPixmap::fromImage(drawn);
+  picture.setMask(picture.createMaskFromColor(drawn.pixelColor(0, drawn.height() - 1), Qt::MaskInColor));
+  return QPixmap::fromImage(AtRatio(picture.toImage(), ratio));
 }
 
 }  // namespace
 
 CloseButton::CloseButton(const QString& pictureResource, QWidget* parent)
-    : QAbstractButton(parent), picture_(WithTransparentColour(QImage(pictureResource, "PNG"))) {
+    : QAbstractButton(parent), picture_(Transparent(pictureResource, devicePixelRatioF())) {
   setFocusPolicy(Qt::NoFocus);
-  setFixedSize(picture_.size());
+  setFixedSize(picture_.deviceIndependentSize().toSize());
 }
 
-QSize CloseButton::sizeHint() const { return picture_.size(); }
+QSize CloseButton::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
 
 void CloseButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -13,7 +13,7 @@ class CloseButton : public QAbstractButton {
   Q_OBJECT
 
  public:
-  // `pictureResource` is a PNG picture.
+  // `pictureResource` is a PNG picture, drawn at 2x too (window/picture.h).
   explicit CloseButton(const QString& pictureResource, QWidget* parent = nullptr);
 
   QSize sizeHint() const override;

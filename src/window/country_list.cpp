@@ -59,6 +59,7 @@ void CountryList::drawBranches(QPainter* painter, const QRect& rect, const QMode
   const int last = topLevelItemCount() - 1;
   painter->save();
   QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
+  pen.setCosmetic(true);  // one device pixel wide on any screen: even dots at 1.5x too
   painter->setPen(pen);
   painter->drawLine(x, row == 0 ? middle : rect.top(), x, row == last ? middle : rect.bottom());
   painter->drawLine(x, middle, rect.left() + indentation() - 2, middle);

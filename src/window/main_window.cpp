@@ -17,6 +17,7 @@
 #include "window/error_box.h"
 #include "window/form_label.h"
 #include "window/link_label.h"
+#include "window/picture.h"
 #include "window/window_errors.h"
 
 namespace kalto {
@@ -139,9 +140,10 @@ void MainWindow::ApplyBackground() {
     if (!QFile::exists(kBackgroundResource)) throw EResNotFound("Resource FOND not found");
     // Kept in its 16-colour form: painting reads it through its colour table,
     // and the keystroke that first shows it makes no full-colour copy.
-    QImage picture(kBackgroundResource, "BMP");
+    const qreal ratio = devicePixelRatioF();
+    const QImage picture = DrawnPicture(kBackgroundResource, "BMP", ratio);
     if (picture.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
-    background = picture;
+    background = AtRatio(picture, ratio);  // painted one to one on the screen's pixels
   }
   if (palette().brush(QPalette::Window).textureImage().cacheKey() == background.cacheKey()) return;
   QPalette withPicture = palette();

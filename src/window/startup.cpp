@@ -30,7 +30,9 @@ void PrepareApplication(QApplication& application) {
   // From a pixmap of a named format: a QIcon made from a file name first
   // looks for icon-engine plugins, and a picture of no named format makes
   // Qt load every image-format plugin to guess it.
-  application.setWindowIcon(QIcon(QPixmap(":/MAINICON", "PNG")));
+  QIcon icon(QPixmap(":/MAINICON", "PNG"));
+  icon.addPixmap(QPixmap(":/MAINICON@2x", "PNG"));  // drawn at 64 px for dense screens
+  application.setWindowIcon(icon);
   LinkLabel::installAccessibility();
   RegisterTahoma();
   // The window's font for every widget, the entry boxes too, which would

@@ -9,7 +9,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/icons"
 QT_QPA_PLATFORM=offscreen "$generator" "$scratch" || { echo "FAILED: the generator did not run"; exit 1; }
 passed=0 failed=0
-for file in fond.bmp close.png icons/kalto-{32,48,64,128,256}.png; do
+for file in fond.bmp fond@2x.bmp close.png close@2x.png icons/kalto-{32,48,64,128,256}.png icons/kalto-32@2x.png; do
   if cmp -s "$scratch/$file" "$resources/$file"; then
     passed=$((passed + 1))
   else

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QImage>
 #include <set>
+#include <tuple>
 
 #include "window/close_button.h"
 
@@ -79,6 +80,20 @@ TEST(Pictures, IconIsA32PixelSixteenColourBanknoteOnATransparentGround) {
   EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
   EXPECT_EQ(qAlpha(icon.pixel(31, 31)), 0);
   EXPECT_FALSE(QIcon(":/MAINICON").isNull());
+}
+
+// Each picture the window shows is drawn again at twice its size, in the
+// same colours.
+TEST(Pictures, EachWindowPictureIsDrawnAt2x) {
+  const std::tuple<const char*, const char*, int> pictures[] = {
+      {":/FOND", ":/FOND@2x", 16}, {":/close", ":/close@2x", 4}, {":/MAINICON", ":/MAINICON@2x", 17}};
+  for (const auto& [name, doubled, colours] : pictures) {
+    const QImage once(name), twice(doubled);
+    ASSERT_FALSE(twice.isNull()) << doubled;
+    EXPECT_EQ(twice.size(), once.size() * 2) << doubled;
+    EXPECT_LE(Colours(twice).size(), static_cast<std::size_t>(colours)) << doubled;
+    EXPECT_EQ(twice.pixel(0, twice.height() - 1), once.pixel(0, once.height() - 1)) << doubled;
+  }
 }
 
 }  // namespace
