@@ -17,7 +17,7 @@
 // operand gives that NaN quieted. Nothing here uses floating-point hardware
 // for extended values, so nothing raises a floating-point exception.
 //   Extended::FromInteger(3) / Extended::FromInteger(10)
-//     -> bits 0x3FFD 0xCCCCCCCCCCCCCCCD (0.3 rounded to nearest)
+//     -> bits 0x3FFD 0x999999999999999A (0.3 rounded to nearest)
 //   Extended::FromDouble(0.1).SignAndExponent() -> 0x3FFB
 
 #include <compare>
