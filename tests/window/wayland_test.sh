@@ -72,7 +72,6 @@ drag() {  # drag BUTTON X Y: by (50, 40) in small steps
   sleep 0.5
 }
 
-shot desktop
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$kalto" >"$scratch/kalto.log" 2>&1 &
 kalto_pid=$!
 screen_pids+=($kalto_pid)
@@ -80,14 +79,10 @@ for _ in $(seq 50); do shot start; [[ -n $(first start 542929) ]] && break; slee
 read -r x y < <(first start 542929)
 [[ -n ${x:-} ]] || { echo "FAILED: no window appeared"; cat "$scratch/kalto.log"; exit 1; }
 
-# Frameless: nothing drawn around the 390 x 307 surface.
-above() { convert "$scratch/$1.png" -crop "406x24+$((x > 8 ? x - 8 : 0))+$((y > 24 ? y - 24 : 0))" +repage "$scratch/$1-above.png"; }
-above desktop; above start
-around=$(compare -metric AE "$scratch/desktop-above.png" "$scratch/start-above.png" null: 2>&1 || true)
-check "no frame or title bar above the window ($around pixels drawn there)" test "$around" = 0
 pixel() { convert "$scratch/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 check "plain maroon surface" test "$(pixel start $((x + 200)) $((y + 60)))" = "#542929"
 check "the close disc in its corner" test "$(pixel start $((x + 377)) $((y + 12)))" = "#FF0000"
+read -r disc_x disc_y < <(first start FF0000)
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 40 1000
@@ -110,7 +105,29 @@ check "the error box appears" test "$(await 1 dialogs)" = 1
 xdotool key Return
 check "Return closes it" test "$(await 0 dialogs)" = 0
 
+# Frameless: the band above and around the window's top edge looks the same
+# once the program has gone (Weston places windows where it likes; its panel,
+# whose clock ticks, is left out).
+shot final; read -r fx fy < <(first final FF0000)
 kill "$kalto_pid" 2>/dev/null
+wait "$kalto_pid" 2>/dev/null
+sleep 0.5
+shot gone
+# The window's top-left corner, then the bands above it and left of it that
+# lie on the desktop (below the panel, on the screen).
+wx=$((fx - (disc_x - x))) wy=$((fy - (disc_y - y)))
+bands=()
+top=$((wy - 24 < 32 ? 32 : wy - 24))
+((wy - top > 0)) && bands+=("406x$((wy - top))+$((wx > 8 ? wx - 8 : 0))+$top")
+((wx >= 8)) && bands+=("8x307+$((wx - 8))+$((wy < 32 ? 32 : wy))")
+around=0
+for band in "${bands[@]}"; do
+  convert "$scratch/final.png" -crop "$band" +repage "$scratch/final-band.png"
+  convert "$scratch/gone.png" -crop "$band" +repage "$scratch/gone-band.png"
+  around=$((around + $(compare -metric AE "$scratch/final-band.png" "$scratch/gone-band.png" null: 2>&1 || echo 1)))
+done
+check "no frame or title bar around the window (${#bands[@]} bands, $around pixels drawn there)" \
+  test "${#bands[@]}" -gt 0 -a "$around" = 0
 wl-copy --clear 2>/dev/null
 echo "$passed passed, $failed failed"
 ((failed == 0))
