@@ -108,7 +108,7 @@ void MainWindow::createControls(const NumberFormat& format) {
   setAccessibleName(kCaption);
   setFixedSize(390, 307);
   setFont(Font("Tahoma", 11));
-  setPalette(WindowPalette());  // every colour from here, none from the desktop
+  setPalette(WindowPalette(kSurfaceColour));  // every colour from here, none from the desktop
   setAutoFillBackground(true);
 
   for (const Control& control : kControls) {

@@ -7,7 +7,7 @@
 
 namespace kalto {
 
-QPalette WindowPalette() {
+QPalette WindowPalette(const QColor& surface) {
   const QColor black(0, 0, 0), white(255, 255, 255), silver(192, 192, 192), grey(128, 128, 128);
   QPalette palette;
   const std::pair<QPalette::ColorRole, QColor> roles[] = {
@@ -21,7 +21,7 @@ QPalette WindowPalette() {
       {QPalette::BrightText, white},
       {QPalette::ButtonText, black},
       {QPalette::Base, white},
-      {QPalette::Window, QColor(84, 41, 41)},
+      {QPalette::Window, surface},
       {QPalette::Shadow, black},
       {QPalette::Highlight, QColor(0, 0, 128)},
       {QPalette::HighlightedText, white},

@@ -5,14 +5,15 @@
 // itself take the classic system colours its layout was made with (window
 // text black, boxes white, selection navy).
 
+class QColor;
 class QPalette;
 class QStyle;
 class QWidget;
 
 namespace kalto {
 
-// The whole palette; its window colour is the maroon surface.
-QPalette WindowPalette();
+// The whole palette, with `surface` as the window colour.
+QPalette WindowPalette(const QColor& surface);
 
 // One style for the window and every control in it, whatever the desktop's
 // style: Fusion, which Qt always has. `window` owns it.
