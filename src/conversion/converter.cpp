@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "conversion/currency_table.h"
+#include "conversion/decimal_text.h"
 #include "conversion/narrowing.h"
 
 namespace kalto {
@@ -18,10 +19,9 @@ std::string ConvertedAmount(std::string_view amountText, Operation operation, st
                             const NumberFormat& format) {
   if (amountText.empty()) return "0";
   const double amount = ToDouble(TextToNumber(amountText, format));
-  // Plain double arithmetic, the same on every CPU: an infinite result is
-  // the overflow of its rounding, which ToDouble reports.
-  const Extended result = Extended::FromDouble(operation(amount));
-  return NumberToFixedText(Extended::FromDouble(ToDouble(result)), 2, format) + std::string(unit);
+  // Plain double arithmetic, the same on every CPU.
+  const double result = FiniteResult(operation(amount));
+  return NumberToFixedText(Extended::FromDouble(result), 2, format) + std::string(unit);
 }
 
 }  // namespace

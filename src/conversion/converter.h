@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/decimal_text.h"
+#include "conversion/number_format.h"
 
 namespace kalto {
 

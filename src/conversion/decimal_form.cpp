@@ -13,20 +13,17 @@ constexpr int kWorkingDigits = 18;
 // floor(a / b) for b > 0, whatever the sign of a.
 int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-// The decimal digits of n, left-padded with "0" to `width`.
-std::string Digits(std::uint64_t n, int width) {
-  std::string text(static_cast<std::size_t>(width), '0');
-  for (auto it = text.rbegin(); it != text.rend() && n != 0; ++it, n /= 10) {
-    *it = static_cast<char>('0' + n % 10);
-  }
-  return text;
-}
-
 }  // namespace
+
+std::string DecimalDigits(std::uint64_t n, int width) {
+  std::string text;
+  for (; n != 0 || static_cast<int>(text.size()) < width; n /= 10) text += static_cast<char>('0' + n % 10);
+  return {text.rbegin(), text.rend()};
+}
 
 DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
   DecimalForm form;
-  if (value.IsNaN()) {
+  if (value.IsNaN() || value.IsUnsupported()) {
     form.kind = DecimalForm::Kind::NaN;
     return form;
   }
@@ -47,7 +44,7 @@ DecimalForm ToDecimalForm(Extended value, int precision, int decimals) {
     n = (n / kTen).RoundToInteger();
     ++exponent;
   }
-  std::string digits = Digits(n.ToUint64(), kWorkingDigits);
+  std::string digits = DecimalDigits(n.ToUint64(), kWorkingDigits);
   // The estimate can come out one too high for very small values; a leading
   // zero would then count as a significant digit and show in the text.
   while (digits.size() > 1 && digits.front() == '0') {

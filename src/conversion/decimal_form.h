@@ -2,6 +2,7 @@
 // The decimal form of an extended value: the common first step of both
 // renderings in decimal_text.h.
 
+#include <cstdint>
 #include <string>
 
 #include "conversion/extended.h"
@@ -22,10 +23,15 @@ inline constexpr int kNoDecimalLimit = 1 << 20;
 // even), then rounds that half away from zero to at most `precision`
 // significant digits (at most 18) and at most `decimals` digits after the
 // decimal point. A value that rounds to zero, zero itself and subnormal
-// values give E = 0, no digits and no sign.
+// values give E = 0, no digits and no sign. A NaN or an unsupported pattern
+// (extended.h) gives the kind NaN.
 //   ToDecimalForm(152.449, 18, 2)   -> E 3, "15245"
 //   ToDecimalForm(0.004, 18, 2)     -> E 0, ""
 //   ToDecimalForm(2.0/3, 15, none)  -> E 0, "666666666666667"
 DecimalForm ToDecimalForm(Extended value, int precision, int decimals);
+
+// The decimal digits of n, left-padded with "0" to at least `width`.
+//   (42, 1) -> "42"    (42, 4) -> "0042"    (0, 1) -> "0"
+std::string DecimalDigits(std::uint64_t n, int width);
 
 }  // namespace kalto::detail

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "conversion/decimal_form.h"
 #include "conversion/exceptions.h"
@@ -19,16 +20,6 @@ int DigitValue(char c) { return c - '0'; }
 
 [[noreturn]] void NotANumber(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-// A non-negative integer in decimal.
-std::string Decimal(int n) {
-  std::string text;
-  do {
-    text += static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n != 0);
-  return {text.rbegin(), text.rend()};
 }
 
 // Writes `count` digits of `digits` from position `from`, "0" where the
@@ -125,7 +116,7 @@ std::string NumberToText(Extended value, const NumberFormat& format) {
     if (count > 1) out += separator + digits.substr(1);
     out += 'E';
     if (e - 1 < 0) out += '-';
-    out += Decimal(std::abs(e - 1));
+    out += detail::DecimalDigits(static_cast<std::uint64_t>(std::abs(e - 1)), 1);
   } else if (e <= 0) {
     out += '0';
     out += separator;
@@ -139,7 +130,10 @@ std::string NumberToText(Extended value, const NumberFormat& format) {
 }
 
 std::string NumberToFixedText(Extended value, int decimals, const NumberFormat& format) {
-  decimals = std::max(decimals, 0);
+  if (decimals < 0 || decimals > kMaxFixedDecimals) {
+    throw std::out_of_range("NumberToFixedText: decimals " + std::to_string(decimals) + " outside 0 to " +
+                            std::to_string(kMaxFixedDecimals));
+  }
   const DecimalForm form = detail::ToDecimalForm(value, 18, decimals);
   if (form.kind != DecimalForm::Kind::Finite || form.exponent > 18) return NumberToText(value, format);
 

@@ -9,14 +9,9 @@
 #include <string_view>
 
 #include "conversion/extended.h"
+#include "conversion/number_format.h"
 
 namespace kalto {
-
-// How numbers are written: the separator between the integer part and the
-// decimals (one byte; "." unless the user's locale says otherwise).
-struct NumberFormat {
-  char decimalSeparator = '.';
-};
 
 // Reads a number. Grammar, in order: blanks (the space character only), an
 // optional sign, digits, optionally the separator and more digits (these two
@@ -36,17 +31,19 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format);
 
 // The general rendering, at most 15 significant digits and no trailing
 // zeros; the exponent form when the decimal exponent is above 15 or below -3.
-// Infinity gives "INF" or "-INF", NaN "NAN".
+// Infinity gives "INF" or "-INF", NaN and unsupported patterns "NAN".
 //   6.55957 -> "6,55957"   1e15 -> "1E15"   1e-4 -> "0,0001"
 //   1e-5 -> "1E-5"   -1.2345e-10 -> "-1,2345E-10"   -0.0 -> "0"
 std::string NumberToText(Extended value, const NumberFormat& format);
 
-// Rendering with a fixed number of decimals (0 or more; the program shows
-// two, the pattern "0.00"). The value is rounded half away from zero at the
-// last decimal, applied to its 18-significant-digit expansion; a value that
-// rounds to zero has no sign. A magnitude that rounds to 10^18 or more,
-// infinity and NaN fall back to NumberToText. A negative `decimals` counts
-// as 0.
+inline constexpr int kMaxFixedDecimals = 64;
+
+// Rendering with a fixed number of decimals, 0 to kMaxFixedDecimals (the
+// program shows two, the pattern "0.00"); any other count fails with
+// std::out_of_range, a fault of the caller. The value is rounded half away
+// from zero at the last decimal, applied to its 18-significant-digit
+// expansion; a value that rounds to zero has no sign. A magnitude that
+// rounds to 10^18 or more, infinity and NaN fall back to NumberToText.
 //   (152.449, 2) -> "152,45"    (0.005, 2) -> "0,01"    (152.5, 0) -> "153"
 //   (-0.004, 2)  -> "0,00"      (2.675, 2) -> "2,67" (held below the half)
 //   (6.55957e18, 2) -> "6,55957E18"

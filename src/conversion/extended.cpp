@@ -1,19 +1,24 @@
 #include "conversion/extended.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "conversion/rounding.h"
 
 namespace kalto {
 namespace {
 
-// GCC and Clang give 64-bit targets a 128-bit integer.
-__extension__ typedef unsigned __int128 Wide;
+using detail::Wide;
 
 constexpr int kBias = 16383;
 constexpr int kMaxExponent = 0x7FFF;
 constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+// The last place of the subnormals, 2^(1 - 16383 - 63).
+constexpr detail::BinaryFormat kExtendedFormat{64, 1 - kBias - 63};
 
 Extended DefaultNaN() { return Extended::FromBits(0xFFFF, kIntegerBit | kQuietBit); }
 
@@ -36,49 +41,41 @@ Unpacked Unpack(Extended value) {
 
 // The extended value nearest to (significand + a sliver, if `sticky`) *
 // 2^exponent, ties to even, with gradual underflow and overflow to
-// infinity. `significand` is not zero.
+// infinity.
 Extended Round(bool negative, int exponent, Wide significand, bool sticky) {
-  const int leading = significand >> 64 != 0 ? std::countl_zero(static_cast<std::uint64_t>(significand >> 64))
-                                             : 64 + std::countl_zero(static_cast<std::uint64_t>(significand));
-  significand <<= leading;
-  exponent -= leading;
-  // Now bit 127 is the integer bit: the value is 1.f * 2^(exponent + 127).
-  int field = exponent + 127 + kBias;
+  detail::Rounded rounded = detail::RoundToFormat(significand, exponent, sticky, kExtendedFormat);
+  if (rounded.significand == 0) return Zero(negative);
+  // Integer bit on top, unless that would pass the subnormals' exponent.
+  const int shift = std::min(std::countl_zero(rounded.significand), rounded.exponent - kExtendedFormat.minExponent);
+  rounded.significand <<= shift;
+  rounded.exponent -= shift;
+  const int field = (rounded.significand & kIntegerBit) != 0 ? rounded.exponent + 63 + kBias : 0;
   if (field >= kMaxExponent) return Extended::Infinity(negative);
-  if (field <= 0) {  // subnormal: fewer significant bits, exponent field 0
-    const int shift = 1 - field;
-    if (shift >= 128) {
-      sticky = true;
-      significand = 0;
-    } else {
-      sticky = sticky || (significand & ((Wide{1} << shift) - 1)) != 0;
-      significand >>= shift;
-    }
-    field = 0;
-  }
-  std::uint64_t high = static_cast<std::uint64_t>(significand >> 64);
-  const auto low = static_cast<std::uint64_t>(significand);
-  const bool half = (low >> 63) != 0;
-  const bool beyondHalf = (low << 1) != 0 || sticky;
-  if (half && (beyondHalf || (high & 1) != 0)) {
-    ++high;
-    if (high == 0) {  // 1.111...1 rounded up to 10.000...0
-      high = kIntegerBit;
-      ++field;
-      if (field >= kMaxExponent) return Extended::Infinity(negative);
-    } else if (field == 0 && (high & kIntegerBit) != 0) {
-      field = 1;  // the largest subnormal rounded up to the smallest normal
-    }
-  }
-  if (high == 0) return Zero(negative);
-  return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field), high);
+  return Extended::FromBits(static_cast<std::uint16_t>((negative ? 0x8000 : 0) | field), rounded.significand);
 }
 
-// The result of an operation with a NaN operand: the NaN quieted; of two,
-// the one with the larger significand, as the x87 chooses.
-Extended PropagateNaN(Extended a, Extended b) {
-  Extended nan = a;
-  if (!a.IsNaN() || (b.IsNaN() && (b.Significand() | kQuietBit) > (a.Significand() | kQuietBit))) nan = b;
+// A finite value as it is written after an operation: a pseudo-denormal
+// becomes the normal it equals.
+Extended Canonical(Extended value) {
+  if (!value.IsZeroOrSubnormal() || (value.Significand() & kIntegerBit) == 0) return value;
+  return Extended::FromBits(static_cast<std::uint16_t>(value.SignAndExponent() | 1), value.Significand());
+}
+
+// The result of an operation on `a` and `b` when one of them is a NaN or
+// unsupported, as the x87 chooses it; nothing when neither is.
+std::optional<Extended> SpecialResult(Extended a, Extended b) {
+  if (a.IsUnsupported() || b.IsUnsupported()) return DefaultNaN();
+  if (!a.IsNaN() && !b.IsNaN()) return std::nullopt;
+  Extended nan = a.IsNaN() ? a : b;
+  if (a.IsNaN() && b.IsNaN()) {
+    if (a.IsSignallingNaN() != b.IsSignallingNaN()) {
+      nan = a.IsSignallingNaN() ? b : a;
+    } else if (a.Significand() != b.Significand()) {
+      nan = a.Significand() > b.Significand() ? a : b;
+    } else {
+      nan = a.IsNegative() ? b : a;
+    }
+  }
   return Extended::FromBits(nan.SignAndExponent(), nan.Significand() | kQuietBit);
 }
 
@@ -98,8 +95,9 @@ Extended Extended::FromDouble(double value) {
   const int field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (field == 0x7FF) {
-    // Infinity, or a NaN whose payload moves up under the integer bit.
-    return FromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit | (fraction << 11));
+    // Infinity, or a NaN whose payload moves up under the integer bit,
+    // quieted as it loads.
+    return FromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit | (fraction << 11) | (fraction != 0 ? kQuietBit : 0));
   }
   if (field == 0 && fraction == 0) return Zero(negative);
   if (field == 0) return Round(negative, -1074, fraction, false);
@@ -112,19 +110,12 @@ int Extended::BinaryExponent() const {
 }
 
 Extended Extended::RoundToInteger() const {
-  if (!IsFinite() || IsZero()) return *this;
-  const int e = BinaryExponent();
-  if (e >= 63) return *this;  // every bit is an integer bit already
-  if (e < -1) return Zero(IsNegative());
+  if (IsUnsupported() || IsNaN()) return *SpecialResult(*this, *this);
+  if (IsInfinite() || IsZero()) return *this;
   const Unpacked u = Unpack(*this);
-  const int fractionBits = -u.exponent;  // 1 to 64
-  const Wide whole = Wide{u.significand};
-  std::uint64_t integer = static_cast<std::uint64_t>(whole >> fractionBits);
-  const Wide rest = whole & ((Wide{1} << fractionBits) - 1);
-  const Wide half = Wide{1} << (fractionBits - 1);
-  if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
-  if (integer == 0) return Zero(IsNegative());
-  return Round(IsNegative(), 0, integer, false);
+  if (u.exponent >= 0) return Canonical(*this);  // every bit is an integer bit already
+  const detail::Rounded integer = detail::RoundToFormat(u.significand, u.exponent, false, {64, 0});
+  return Round(IsNegative(), integer.exponent, integer.significand, false);
 }
 
 std::uint64_t Extended::ToUint64() const {
@@ -136,7 +127,7 @@ std::uint64_t Extended::ToUint64() const {
 }
 
 Extended operator*(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  if (const auto special = SpecialResult(a, b)) return *special;
   const bool negative = a.IsNegative() != b.IsNegative();
   if (a.IsInfinite() || b.IsInfinite()) {
     return a.IsZero() || b.IsZero() ? DefaultNaN() : Extended::Infinity(negative);
@@ -148,7 +139,7 @@ Extended operator*(Extended a, Extended b) {
 }
 
 Extended operator/(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  if (const auto special = SpecialResult(a, b)) return *special;
   const bool negative = a.IsNegative() != b.IsNegative();
   if (a.IsInfinite()) return b.IsInfinite() ? DefaultNaN() : Extended::Infinity(negative);
   if (b.IsInfinite()) return Zero(negative);
@@ -167,14 +158,14 @@ Extended operator/(Extended a, Extended b) {
 }
 
 Extended operator+(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+  if (const auto special = SpecialResult(a, b)) return *special;
   if (a.IsInfinite() || b.IsInfinite()) {
     if (a.IsInfinite() && b.IsInfinite() && a.IsNegative() != b.IsNegative()) return DefaultNaN();
     return a.IsInfinite() ? a : b;
   }
   if (a.IsZero() && b.IsZero()) return Zero(a.IsNegative() && b.IsNegative());
-  if (a.IsZero()) return b;
-  if (b.IsZero()) return a;
+  if (a.IsZero()) return Canonical(b);
+  if (b.IsZero()) return Canonical(a);
   Unpacked x = Unpack(a);
   Unpacked y = Unpack(b);
   if (y.exponent > x.exponent || (y.exponent == x.exponent && y.significand > x.significand)) std::swap(x, y);
@@ -196,8 +187,13 @@ Extended operator+(Extended a, Extended b) {
   return Round(x.negative, x.exponent - 63, sum, false);
 }
 
+Extended operator-(Extended a, Extended b) {
+  if (const auto special = SpecialResult(a, b)) return *special;
+  return a + -b;
+}
+
 std::partial_ordering operator<=>(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+  if (a.IsNaN() || b.IsNaN() || a.IsUnsupported() || b.IsUnsupported()) return std::partial_ordering::unordered;
   if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
   if (a.IsNegative() != b.IsNegative()) {
     return a.IsNegative() ? std::partial_ordering::less : std::partial_ordering::greater;

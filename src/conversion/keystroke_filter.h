@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "conversion/decimal_text.h"
+#include "conversion/number_format.h"
 
 namespace kalto {
 

@@ -1,14 +1,17 @@
 #include "conversion/power_of_ten.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdlib>
+
+#include "conversion/rounding.h"
 
 namespace kalto::detail {
 namespace {
 
-// GCC and Clang give 64-bit targets a 128-bit integer.
-__extension__ typedef unsigned __int128 Wide;
+using detail::Wide;
 
 // A non-negative big integer, exact, for building the tables at compile
 // time: they are then the same whatever the compiler's own floating-point
@@ -32,22 +35,19 @@ class BigInteger {
     }
   }
 
-  // The nearest extended value, ties to even.
+  // The nearest extended value, ties to even: the top 128 bits, the rest
+  // only as a sticky bit.
   constexpr Extended Nearest() const {
     const int bits = static_cast<int>(size_) * 64 - std::countl_zero(limbs_[size_ - 1]);
-    std::uint64_t significand = 0;
-    for (int i = bits - 1; i >= bits - 64; --i) significand = significand << 1 | (Bit(i) ? 1 : 0);
-    // Anything below the half bit: whole limbs first, then the odd bits.
-    const int below = bits - 65;
-    bool beyondHalf = false;
-    for (int i = 0; i < below / 64; ++i) beyondHalf = beyondHalf || limbs_[i] != 0;
-    for (int i = below / 64 * 64; i < below; ++i) beyondHalf = beyondHalf || Bit(i);
-    int exponent = bits - 1;
-    if (Bit(below) && (beyondHalf || (significand & 1) != 0) && ++significand == 0) {
-      significand = std::uint64_t{1} << 63;
-      ++exponent;
-    }
-    return Extended::FromBits(static_cast<std::uint16_t>(16383 + exponent), significand);
+    const int below = std::max(bits - 128, 0);
+    Wide top = 0;
+    for (int i = bits - 1; i >= below; --i) top = top << 1 | (Bit(i) ? 1 : 0);
+    bool sticky = false;
+    for (int i = 0; i < below; ++i) sticky = sticky || Bit(i);
+    const Rounded nearest = RoundToFormat(top, below, sticky, {64, 0});
+    const int leading = std::countl_zero(nearest.significand);
+    return Extended::FromBits(static_cast<std::uint16_t>(16383 + nearest.exponent + 63 - leading),
+                              nearest.significand << leading);
   }
 
  private:
@@ -77,7 +77,7 @@ constexpr auto kFiveTwelves = Table<10>(512);  // 10^(512 j); index 0 is never r
 
 Extended ScaleByPowerOfTen(Extended value, std::int64_t k) {
   if (k <= -5120) return {};
-  if (k >= 5120) return value.IsZero() ? value : value * Extended::Infinity();
+  assert(k < 5120);
   const auto n = static_cast<std::size_t>(std::llabs(k));
   const Extended units = kUnits[n % 32];
   const std::size_t thirtyTwos = (n / 32) % 16;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfenv>
 #include <cfloat>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -190,7 +191,11 @@ TEST_P(DecimalTextTest, OtherNumbersOfDecimals) {
   EXPECT_EQ(NumberToFixedText(E(152.5), 0, format()), "153");
   EXPECT_EQ(NumberToFixedText(E(152.449), 1, format()), Local("152,4"));
   EXPECT_EQ(NumberToFixedText(E(0.0005), 3, format()), Local("0,001"));
-  EXPECT_EQ(NumberToFixedText(E(152.5), -1, format()), "153");  // counts as none
+  // The last decimal of the smallest subnormal's neighbourhood fits the bound.
+  EXPECT_EQ(NumberToFixedText(E(1e-60), kMaxFixedDecimals, format()), Local("0," + std::string(59, '0') + "10000"));
+  for (const int outside : {-1, kMaxFixedDecimals + 1, INT_MAX, INT_MIN}) {
+    EXPECT_THROW(NumberToFixedText(E(152.5), outside, format()), std::out_of_range) << outside;
+  }
 }
 
 }  // namespace

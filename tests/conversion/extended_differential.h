@@ -4,8 +4,11 @@
 // rounding goes wrong:
 // any bit pattern over the whole exponent range, results at or next to a
 // tie, subnormal results and the underflow edge, the overflow edge,
-// infinities, zeros and NaNs of both signs, exact integers up to 2^64, and
-// the powers of ten the program scales by.
+// infinities, zeros and NaNs of both signs, exact integers up to 2^64, the
+// powers of ten the program scales by, and NaNs with payloads (quiet and
+// signalling, equal payloads of both signs) beside the patterns the x87
+// reads as invalid operands or by value only (pseudo-NaNs,
+// pseudo-infinities, unnormals, pseudo-zeros, pseudo-denormals).
 
 #include <algorithm>
 #include <bit>
@@ -33,11 +36,13 @@ inline std::string Bits(Extended value) {
   return text;
 }
 
-// Equal bit for bit; any two NaNs count as equal.
+// Equal bit for bit, NaNs included.
 inline bool Same(Extended a, Extended b) {
-  if (a.IsNaN() || b.IsNaN()) return a.IsNaN() && b.IsNaN();
   return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
 }
+
+// Equal bit for bit, or both NaN: for a reference that has no NaN payloads.
+inline bool SameValue(Extended a, Extended b) { return Same(a, b) || (a.IsNaN() && b.IsNaN()); }
 
 // Pairs per operation: KALTO_DIFFERENTIAL_PAIRS, or `fallback` for the
 // short run in make test.
@@ -85,14 +90,15 @@ class OperandSource {
   explicit OperandSource(std::uint64_t seed) : random_(seed) {}
 
   std::pair<Extended, Extended> Pair(Operation operation) {
-    switch (turn_++ % 7) {
+    switch (turn_++ % 8) {
       case 0: return {AnyPattern(), AnyPattern()};
       case 1: return NearTie(operation);
       case 2: return AtEdge(operation, -16382 - 63, 140);  // subnormal results, underflow
       case 3: return AtEdge(operation, 16383, 4);          // overflow
       case 4: return Special();
       case 5: return {Integer(), Integer()};
-      default: return {Signed(PowerOfTen()), Random() % 2 ? PowerOfTen() : AnyPattern()};
+      case 6: return {Signed(PowerOfTen()), Random() % 2 ? PowerOfTen() : AnyPattern()};
+      default: return NaNsAndOddPatterns();
     }
   }
 
@@ -190,6 +196,47 @@ class OperandSource {
     return {special(), special()};
   }
 
+  // Two NaNs, a NaN and a number, or an odd pattern and anything.
+  std::pair<Extended, Extended> NaNsAndOddPatterns() {
+    const Extended nan = NaN();
+    switch (Random() % 5) {
+      case 0: return {nan, NaN()};
+      case 1: return {nan, -nan};  // equal payloads, both signs
+      case 2: {
+        const Extended other = Extended::FromBits(nan.SignAndExponent(), nan.Significand() ^ kQuietBit);
+        return {nan, Random() % 2 ? other : -other};  // the same payload, quiet against signalling
+      }
+      case 3: return Random() % 2 ? std::pair{nan, AnyPattern()} : std::pair{AnyPattern(), nan};
+      default: {
+        const Extended odd = OddPattern();
+        const Extended other = Random() % 3 == 0 ? OddPattern() : Random() % 2 ? nan : AnyPattern();
+        return Random() % 2 ? std::pair{odd, other} : std::pair{other, odd};
+      }
+    }
+  }
+
+  // A NaN of either sign and kind, with a payload of any width.
+  Extended NaN() {
+    std::uint64_t payload = Random() >> (Random() % 62) & ~(kIntegerBit | kQuietBit);
+    if (Random() % 2) payload |= kQuietBit;
+    if (payload == 0) payload = 1;  // signalling needs a payload bit
+    return Extended::FromBits(Random() % 2 ? 0xFFFF : 0x7FFF, kIntegerBit | payload);
+  }
+
+  // A pattern outside the canonical encodings.
+  Extended OddPattern() {
+    const auto sign = static_cast<std::uint16_t>(Random() % 2 ? 0x8000 : 0);
+    const std::uint64_t fraction = Random() >> (Random() % 64) & ~kIntegerBit;
+    switch (Random() % 5) {
+      case 0: return Extended::FromBits(sign | 0x7FFF, fraction | 1);  // pseudo-NaN
+      case 1: return Extended::FromBits(sign | 0x7FFF, 0);             // pseudo-infinity
+      case 2:                                                          // unnormal
+        return Extended::FromBits(static_cast<std::uint16_t>(sign | (1 + Random() % 0x7FFE)), fraction | 1);
+      case 3: return Extended::FromBits(static_cast<std::uint16_t>(sign | (1 + Random() % 0x7FFE)), 0);  // pseudo-zero
+      default: return Extended::FromBits(sign, kIntegerBit | fraction);  // pseudo-denormal
+    }
+  }
+
   Extended Integer() {
     const int bits = 1 + static_cast<int>(Random() % 64);
     const std::uint64_t value =
@@ -208,6 +255,7 @@ class OperandSource {
   Extended Signed(Extended value) { return Random() % 2 ? -value : value; }
 
   static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  static constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
   std::mt19937_64 random_;
   unsigned turn_ = 0;
 };

@@ -1,8 +1,10 @@
 // The software extended type against MPFR, a reference that is no
 // hardware: 64-bit precision with the extended format's exponent range and
 // gradual underflow (mpfr_subnormalize), on operand pairs from every class
-// of extended_operands.h. KALTO_DIFFERENTIAL_PAIRS sets the number of
-// pairs per operation.
+// of extended_differential.h. MPFR has no NaN payloads and no invalid
+// encodings: an unsupported operand goes in as a NaN, and a NaN result
+// matches any NaN; the x87 test checks which NaN. KALTO_DIFFERENTIAL_PAIRS
+// sets the number of pairs per operation.
 
 #include <bit>
 #include <cstdint>
@@ -33,7 +35,7 @@ class Reference {
 
   void Set(Extended x) {
     const int sign = x.IsNegative() ? -1 : 1;
-    if (x.IsNaN()) {
+    if (x.IsNaN() || x.IsUnsupported()) {
       mpfr_set_nan(value_);
     } else if (x.IsInfinite()) {
       mpfr_set_inf(value_, sign);
@@ -95,6 +97,7 @@ class ExtendedAgainstMpfr : public ::testing::Test {
 using tests::Bits;
 using tests::Differences;
 using tests::Same;
+using tests::SameValue;
 
 long Pairs() { return tests::Pairs(100'000); }
 
@@ -110,7 +113,8 @@ void CheckOperation(const char* name, tests::Operation operation, Extended (*sof
     result.Subnormalize(reference(result.get(), x.get(), y.get(), MPFR_RNDN));
     const Extended mine = software(a, b);
     const Extended theirs = result.Get();
-    differences.Check(Same(mine, theirs), Bits(a) + " " + Bits(b) + " gives " + Bits(mine) + ", MPFR " + Bits(theirs));
+    differences.Check(SameValue(mine, theirs),
+                      Bits(a) + " " + Bits(b) + " gives " + Bits(mine) + ", MPFR " + Bits(theirs));
   }
 }
 
@@ -142,10 +146,10 @@ TEST_F(ExtendedAgainstMpfr, RoundToIntegerAndNarrowing) {
     const Extended a = source.One();
     Reference x(a), rounded;
     rounded.Subnormalize(mpfr_rint(rounded.get(), x.get(), MPFR_RNDN));
-    rounding.Check(Same(a.RoundToInteger(), rounded.Get()), Bits(a));
+    rounding.Check(SameValue(a.RoundToInteger(), rounded.Get()), Bits(a));
 
     // To double: MPFR rounds once to 53 bits, subnormal doubles included.
-    if (a.IsNaN()) continue;
+    if (!a.IsFinite() && !a.IsInfinite()) continue;
     const double reference = mpfr_get_d(x.get(), MPFR_RNDN);
     const bool beyond = mpfr_cmpabs(x.get(), bound.get()) >= 0;
     const std::optional<double> mine = tests::Narrowed(a);

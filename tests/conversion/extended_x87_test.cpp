@@ -1,5 +1,6 @@
 // The software extended type against the x87, operation by operation, on
-// operand pairs from every class of extended_operands.h. Built on x86 only.
+// operand pairs from every class of extended_differential.h, bit for bit,
+// NaNs included. Built on x86 only.
 // KALTO_DIFFERENTIAL_PAIRS sets the number of pairs per operation (a short
 // run by default; the long run in docs/performance.md sets 100000000).
 
@@ -124,14 +125,17 @@ TEST(ExtendedAgainstX87, UnaryOperations) {
     const double reference = static_cast<double>(x);
     const bool beyond = !std::isnan(x) && std::fabs(x) >= 0x1p1024L - 0x1p970L;
     narrowing.Check(
-        !mine == beyond && (beyond || std::bit_cast<std::uint64_t>(*mine) == std::bit_cast<std::uint64_t>(reference) ||
-                            (std::isnan(*mine) && std::isnan(reference))),
+        !mine == beyond && (beyond || std::bit_cast<std::uint64_t>(*mine) == std::bit_cast<std::uint64_t>(reference)),
         Bits(a));
 
     std::uint64_t bits = source.Random();
     double d = 0;
     std::memcpy(&d, &bits, sizeof d);
     if (i % 3 == 0) d = static_cast<double>(x);  // doubles near the operand classes, subnormals among them
+    if (i % 5 == 0) {                            // NaNs of both kinds and signs, with payloads
+      bits = (bits & 0x800FFFFFFFFFFFFF) | 0x7FF0000000000000 | (bits & 0xFFFFFFFFFFFFF ? 0 : 1);
+      std::memcpy(&d, &bits, sizeof d);
+    }
     fromDouble.Check(Same(Extended::FromDouble(d), Software(static_cast<long double>(d))), std::to_string(d));
 
     const auto integer = static_cast<std::int64_t>(source.Random() >> (source.Random() % 64));
