@@ -1,0 +1,447 @@
+#!/usr/bin/env python3
+"""An exact model of Kalto's decimal text, independent of the C++ core.
+
+Every value is an exact rational (fractions.Fraction); every rounding the
+program does is done here by exact comparison with the half unit, so no
+floating-point arithmetic of any CPU enters. The model follows the written
+rules of reading and writing numbers step by step (the accumulation of
+digits, the three power-of-ten tables, the decimal form, the two
+renderings, the narrowing to double and the conversions at every row) and
+prints one row per case:
+
+  read     TEXT            BITS of the value read, or "error"
+  general  BITS            the general rendering (15 significant digits)
+  fixed2   BITS            the rendering with two decimals
+  euro     ROW  TEXT       the currency-to-euro result text, or "error: MESSAGE"
+  currency ROW  TEXT       the euro-to-currency result text, or "error: MESSAGE"
+
+with "," as the decimal separator, and the edge each case covers in the
+last column. Columns are separated by tabs; BITS is SEEE:MMMMMMMMMMMMMMMM,
+the sign and exponent and the significand of the 80-bit extended format.
+
+  python3 tests/conversion/reference/make_reference_table.py > tests/conversion/reference/decimal_text.tsv
+"""
+
+import random
+import sys
+from fractions import Fraction
+
+SEPARATOR = ","
+BIAS = 16383
+EXTENDED_MIN_EXPONENT = 1 - BIAS - 63  # last place of the subnormals
+DOUBLE_MIN_EXPONENT = -1074
+
+CURRENCIES = [
+    ("France", "Francs", "6.55957"),
+    ("Allemagne", "Deutshe Mark", "1.95583"),
+    ("Pays-Bas", "Florin Néerlandais", "2.20371"),
+    ("Espagne", "Pesetas", "166.386"),
+    ("Portugal", "Escudo", "200.482"),
+    ("Autriche", "Shilling", "13.7603"),
+    ("Belgique", "Francs Belge", "40.3399"),
+    ("Finlande", "Mark Finlandais", "5.94573"),
+    ("Irlande", "Livre Irlandaise", "0.787564"),
+    ("Luxembourg", "Francs Luxembourg", "40.3399"),
+    ("Italie", "Lire Italienne", "1936.27"),
+    ("Grèce", "Drachme", "333.37"),
+]
+
+
+class Overflow(Exception):
+    pass
+
+
+class NotANumber(Exception):
+    pass
+
+
+# --- Binary rounding, exact ------------------------------------------------
+
+def floor_log2(x):
+    """e with 2^e <= x < 2^(e+1), for a positive rational x."""
+    n, d = x.numerator, x.denominator
+    e = n.bit_length() - d.bit_length()
+    if (n << max(-e, 0)) < (d << max(e, 0)):
+        e -= 1
+    return e
+
+
+def round_binary(x, precision, min_exponent):
+    """(m, q): x > 0 rounded to m * 2^q, m below 2^precision, q >= min_exponent, ties to even."""
+    q = max(floor_log2(x) - precision + 1, min_exponent)
+    scaled = x / Fraction(2) ** q if q >= 0 else x * (1 << -q)
+    m = scaled.numerator // scaled.denominator
+    rest = scaled - m
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and m % 2 == 1):
+        m += 1
+    if m == 1 << precision:
+        m, q = m >> 1, q + 1
+    return m, q
+
+
+class Value:
+    """An extended value: a sign and a magnitude, or infinity, or NaN."""
+
+    def __init__(self, negative, magnitude=Fraction(0), kind="finite"):
+        self.negative, self.magnitude, self.kind = negative, magnitude, kind
+
+    @staticmethod
+    def rounded(negative, exact):
+        """The extended value nearest to the exact magnitude, overflow to infinity."""
+        if exact == 0:
+            return Value(negative)
+        m, q = round_binary(exact, 64, EXTENDED_MIN_EXPONENT)
+        magnitude = Fraction(m) * Fraction(2) ** q
+        if magnitude >= Fraction(2) ** 16384:
+            return Value(negative, kind="inf")
+        return Value(negative, magnitude)
+
+    @staticmethod
+    def from_bits(bits):
+        sign_exponent, significand = (int(part, 16) for part in bits.split(":"))
+        negative, field = sign_exponent >> 15 == 1, sign_exponent & 0x7FFF
+        integer_bit = significand >> 63 == 1
+        if field == 0x7FFF:
+            return Value(negative, kind="inf" if significand == 1 << 63 else "nan")
+        if field != 0 and not integer_bit:
+            return Value(negative, kind="nan")  # unsupported: no value
+        value = Value(negative, Fraction(significand) * Fraction(2) ** (max(field, 1) - BIAS - 63))
+        value.zero_field = field == 0
+        return value
+
+    def bits(self):
+        sign = 0x8000 if self.negative else 0
+        if self.kind == "inf":
+            return "%04X:%016X" % (sign | 0x7FFF, 1 << 63)
+        if self.magnitude == 0:
+            return "%04X:%016X" % (sign, 0)
+        m, q = round_binary(self.magnitude, 64, EXTENDED_MIN_EXPONENT)
+        assert Fraction(m) * Fraction(2) ** q == self.magnitude, "not an extended value"
+        while m < 1 << 63 and q > EXTENDED_MIN_EXPONENT:
+            m, q = m << 1, q - 1
+        field = q + 63 + BIAS if m >= 1 << 63 else 0
+        return "%04X:%016X" % (sign | field, m)
+
+    def is_zero_field(self):
+        """Zero, subnormal or pseudo-denormal: the decimal form reads them as zero."""
+        return getattr(self, "zero_field", self.magnitude < Fraction(2) ** (1 - BIAS))
+
+
+def multiply(a, b):
+    return Value.rounded(a.negative != b.negative, a.magnitude * b.magnitude)
+
+
+def divide(a, b):
+    return Value.rounded(a.negative != b.negative, a.magnitude / b.magnitude)
+
+
+def add(a, b):  # both non-negative here
+    return Value.rounded(False, a.magnitude + b.magnitude)
+
+
+# --- Power-of-ten scaling -------------------------------------------------
+
+def table_entry(power):
+    return Value.rounded(False, Fraction(10) ** power)
+
+
+UNITS = [table_entry(n) for n in range(32)]
+THIRTY_TWOS = [table_entry(32 * j) for j in range(16)]
+FIVE_TWELVES = [table_entry(512 * j) for j in range(10)]
+
+
+def scale(value, k):
+    """value * 10^k in at most three rounded steps, zero from k <= -5120."""
+    if k <= -5120:
+        return Value(False)
+    n = abs(k)
+    steps = [UNITS[n % 32]]
+    if (n // 32) % 16:
+        steps.append(THIRTY_TWOS[(n // 32) % 16])
+    if n // 512:
+        steps.append(FIVE_TWELVES[n // 512])
+    for step in steps:
+        if value.kind == "inf":
+            break
+        value = multiply(value, step) if k >= 0 else divide(value, step)
+    return value
+
+
+# --- Reading --------------------------------------------------------------
+
+def text_to_number(text):
+    i, end = 0, len(text)
+    while i < end and text[i] == " ":
+        i += 1
+    negative = False
+    if i < end and text[i] in "+-":
+        negative = text[i] == "-"
+        i += 1
+    accumulator = Value(False)
+    ten = Value(False, Fraction(10))
+    seen, fraction_digits = False, 0
+
+    def accumulate(digit):
+        nonlocal accumulator
+        accumulator = multiply(accumulator, ten)
+        if accumulator.kind != "inf":
+            accumulator = add(accumulator, Value(False, Fraction(digit)))
+        if accumulator.kind == "inf":
+            raise NotANumber(text)
+
+    while i < end and text[i].isdigit() and text[i].isascii():
+        accumulate(int(text[i]))
+        i, seen = i + 1, True
+    if i < end and text[i] == SEPARATOR:
+        i, seen = i + 1, True
+        while i < end and text[i].isdigit() and text[i].isascii():
+            accumulate(int(text[i]))
+            i, fraction_digits = i + 1, fraction_digits + 1
+    if not seen:
+        raise NotANumber(text)
+    exponent = 0
+    if i < end and text[i] in "Ee":
+        i += 1
+        exponent_negative = False
+        if i < end and text[i] in "+-":
+            exponent_negative = text[i] == "-"
+            i += 1
+        while i < end and text[i].isdigit() and text[i].isascii() and exponent < 500:
+            exponent = exponent * 10 + int(text[i])
+            i += 1
+        if exponent_negative:
+            exponent = -exponent
+    while i < end and text[i] == " ":
+        i += 1
+    if i != end:
+        raise NotANumber(text)
+    value = scale(accumulator, exponent - fraction_digits)
+    if value.kind == "inf":
+        raise NotANumber(text)
+    value.negative = negative
+    return value
+
+
+# --- Writing --------------------------------------------------------------
+
+def round_to_integer(value):
+    """The nearest integer to an extended value, ties to even."""
+    m = value.magnitude.numerator // value.magnitude.denominator
+    rest = value.magnitude - m
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and m % 2 == 1):
+        m += 1
+    return m
+
+
+def decimal_form(value, precision, decimals):
+    """(kind, E, negative, digits) as the decimal form defines them."""
+    if value.kind != "finite":
+        return value.kind, 0, value.negative, ""
+    if value.is_zero_field():
+        return "finite", 0, False, ""
+    e = floor_log2(value.magnitude)
+    exponent = e * 19728 // 65536 + 1
+    n = round_to_integer(scale(Value(False, value.magnitude), 18 - exponent))
+    while n >= 10 ** 18:
+        n = round_to_integer(divide(Value(False, Fraction(n)), Value(False, Fraction(10))))
+        exponent += 1
+    digits = "%018d" % n
+    # An estimate one too high leaves a leading zero, which is no digit.
+    while len(digits) > 1 and digits[0] == "0":
+        digits, exponent = digits[1:], exponent - 1
+    keep = exponent + decimals
+    if keep < 0:
+        return "finite", 0, False, ""
+    keep = min(keep, precision)
+    if keep < len(digits):
+        up = digits[keep] >= "5"
+        digits = digits[:keep]
+        if up:
+            digits = digits.rstrip("9")
+            if not digits:
+                digits, exponent = "1", exponent + 1
+            else:
+                digits = digits[:-1] + chr(ord(digits[-1]) + 1)
+    digits = digits.rstrip("0")
+    if not digits:
+        return "finite", 0, False, ""
+    return "finite", exponent, value.negative, digits
+
+
+def digits_at(digits, start, count):
+    return "".join(digits[i] if 0 <= i < len(digits) else "0" for i in range(start, start + count))
+
+
+def non_finite_text(kind, negative):
+    return "NAN" if kind == "nan" else ("-INF" if negative else "INF")
+
+
+def number_to_text(value):
+    kind, e, negative, digits = decimal_form(value, 15, 1 << 20)
+    if kind != "finite":
+        return non_finite_text(kind, negative)
+    out = "-" if negative else ""
+    if not digits:
+        return out + "0"
+    if e > 15 or e < -3:
+        out += digits[0]
+        if len(digits) > 1:
+            out += SEPARATOR + digits[1:]
+        return out + "E" + ("-" if e - 1 < 0 else "") + str(abs(e - 1))
+    if e <= 0:
+        return out + "0" + SEPARATOR + "0" * -e + digits
+    out += digits_at(digits, 0, e)
+    if len(digits) > e:
+        out += SEPARATOR + digits[e:]
+    return out
+
+
+def number_to_fixed_text(value, decimals):
+    kind, e, negative, digits = decimal_form(value, 18, decimals)
+    if kind != "finite" or e > 18:
+        return number_to_text(value)
+    out = "-" if negative else ""
+    out += digits_at(digits, 0, e) if e >= 1 else "0"
+    if decimals > 0:
+        out += SEPARATOR + digits_at(digits, e, decimals)
+    return out
+
+
+# --- Doubles and the conversions --------------------------------------------
+
+def to_double(negative, exact):
+    """The double nearest to an exact magnitude; Overflow from 2^1024 - 2^970 on."""
+    if exact == 0:
+        return Value(negative)
+    m, q = round_binary(exact, 53, DOUBLE_MIN_EXPONENT)
+    magnitude = Fraction(m) * Fraction(2) ** q
+    if magnitude >= Fraction(2) ** 1024:
+        raise Overflow()
+    return Value(negative, magnitude)
+
+
+def convert(text, row, to_euro):
+    if text == "":
+        return "0"
+    country, unit, rate_text = CURRENCIES[row]
+    rate = to_double(False, Fraction(rate_text))
+    try:
+        read = text_to_number(text)
+    except NotANumber:
+        return "error: '%s' is not a valid floating point value" % text
+    try:
+        amount = to_double(read.negative, read.magnitude)
+        exact = amount.magnitude / rate.magnitude if to_euro else amount.magnitude * rate.magnitude
+        result = to_double(amount.negative, exact)
+    except Overflow:
+        return "error: Floating point overflow"
+    return number_to_fixed_text(result, 2) + (" Euros" if to_euro else " " + unit)
+
+
+# --- The cases --------------------------------------------------------------
+
+def texts(rng):
+    """(text, edge) pairs for reading and converting."""
+    fixed = [
+        ("12,5", "worked example"), (" 12,5 ", "blanks"), ("+12,5", "sign"), ("0012,500", "leading zeros"),
+        ("-,5", "separator first"), ("1,5E3", "exponent"), ("1,5e+3", "exponent"), ("1e-2", "exponent"),
+        ("1E", "empty exponent"), ("1E+", "empty exponent"), ("1e0000000000000000002", "long exponent"),
+        ("1E-4999", "underflow to zero"), ("1E4999", "overflow"), ("1E5000", "exponent past 500"),
+        (",", "separator alone"), ("5,", "separator last"), ("", "empty"), (" ", "blank alone"),
+        ("+", "sign alone"), ("--1", "two signs"), ("E5", "exponent letter first"), ("12a", "letter"),
+        ("a12", "letter"), ("1 000", "inner blank"), ("12,5,3", "two separators"), ("1 E1", "blank before exponent"),
+        ("1.5", "other mark"), ("-0", "negative zero"), ("0", "zero"), ("1000", "worked example"),
+        ("100", "worked example"), ("62,5", "tie"), ("-62,5", "tie"), ("0,5", "worked example"), ("1", "one"),
+        ("10000000000000000", "17 digits"), ("1E17", "18 digits"), ("1E18", "exponent form"),
+        ("1E400", "beyond double"), ("18" + "0" * 307, "double overflow"), ("17" + "0" * 307, "double edge"),
+        ("1" + "0" * 305, "product overflow"), ("," + "0" * 400 + "1", "underflow"),
+        ("2,675", "held below the half"), ("1,18973149535723176502E4932", "largest extended"),
+        ("1,18973149535723176503E4932", "past the largest extended"), ("3,6451995318824746025E-4951", "smallest subnormal"),
+        ("1,8225997659412373012E-4951", "half the smallest subnormal"), ("3,3621031431120935063E-4932", "smallest normal"),
+        ("1,7976931348623157E308", "largest double"), ("1,7976931348623158E308", "double rounding edge"),
+        ("4,9406564584124654E-324", "smallest subnormal double"), ("2,4703282292062327E-324", "half of it"),
+        ("9007199254740993", "double tie"), ("18446744073709551615", "2^64 - 1"), ("18446744073709551616", "2^64"),
+        ("123456789012345678901234567890", "30 digits"), ("0," + "0" * 30 + "123456789", "many fraction digits"),
+        ("9" * 4932, "4932 nines"), ("9" * 4933, "4933 nines"), ("0," + "1" * 4940, "4940 fraction digits"),
+        ("1E4932", "near the top"), ("1E-4932", "near the bottom"), ("1E-4951", "subnormal"), ("1E-4955", "below"),
+        ("5E-5000", "far below"),
+    ]
+    for item in fixed:
+        yield item
+    for _ in range(500):
+        whole = str(rng.randrange(10 ** rng.randint(1, 9)))
+        yield (whole + SEPARATOR + str(rng.randrange(100)).zfill(2) if rng.random() < 0.6 else whole), "typed amount"
+    for _ in range(300):
+        digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(19, 40)))
+        point = rng.randint(0, len(digits))
+        yield digits[:point] + SEPARATOR + digits[point:], "long digits"
+    for _ in range(300):
+        mantissa = str(rng.randint(1, 10 ** rng.randint(1, 20)))
+        exponent = rng.choice([rng.randint(-40, 40), rng.randint(-4960, 4940), rng.randint(290, 320), rng.randint(-330, -300)])
+        yield "%s%s%se%d" % (rng.choice(["", "-", "+"]), mantissa[:1], SEPARATOR + mantissa[1:] if mantissa[1:] else "", exponent), "exponent"
+    for _ in range(100):
+        k = rng.randint(-30, 30)
+        yield str(rng.randint(1, 999)) + SEPARATOR + "5" + ("E%d" % k if k else ""), "ties"
+
+
+def extended_patterns(rng):
+    """(bits, edge) pairs for the renderings."""
+    def pattern(field, significand, negative):
+        return "%04X:%016X" % ((0x8000 if negative else 0) | field, significand)
+
+    fixed = [
+        (pattern(0, 0, False), "zero"), (pattern(0, 0, True), "negative zero"), (pattern(0x7FFF, 1 << 63, False), "infinity"),
+        (pattern(0x7FFF, 1 << 63, True), "negative infinity"), (pattern(0x7FFF, 0xC000000000000000, True), "NaN"),
+        (pattern(0, 1, False), "smallest subnormal"), (pattern(0, 1 << 63, False), "pseudo-denormal"),
+        (pattern(1, 1 << 63, False), "smallest normal"), (pattern(0x7FFE, (1 << 64) - 1, False), "largest"),
+        (pattern(0x3FFF, 0, False), "unnormal"), (pattern(0x7FFF, 1, False), "pseudo-NaN"),
+    ]
+    for item in fixed:
+        yield item
+    for _ in range(400):
+        yield pattern(rng.randint(1, 0x7FFE), rng.getrandbits(64) | 1 << 63, rng.random() < 0.3), "any normal"
+    for _ in range(300):
+        yield pattern(BIAS + rng.randint(-60, 70), rng.getrandbits(64) | 1 << 63, rng.random() < 0.3), "ordinary magnitude"
+    for _ in range(300):
+        # Doubles, as the converter passes them: 53 significant bits.
+        yield pattern(BIAS + rng.randint(-1074, 1023), (rng.getrandbits(53) | 1 << 52) << 11, rng.random() < 0.2), "double"
+    for _ in range(200):
+        # Near a half at the second decimal: x.xx5 and its neighbours.
+        cents = Fraction(rng.randint(0, 10 ** rng.randint(1, 15)) * 10 + 5, 1000)
+        v = Value.rounded(False, cents)
+        m, q = round_binary(v.magnitude, 64, EXTENDED_MIN_EXPONENT)
+        m += rng.choice([-1, 0, 1])
+        yield Value(False, Fraction(m) * Fraction(2) ** q).bits(), "near a half"
+
+
+def main():
+    rng = random.Random(20261216)
+    out = sys.stdout
+    out.write("# Kalto's decimal text by an exact model (make_reference_table.py), separator \",\".\n")
+    amounts = []
+    for text, edge in texts(rng):
+        try:
+            bits = text_to_number(text).bits()
+        except NotANumber:
+            bits = "error"
+        out.write("read\t%s\t%s\t%s\n" % (text, bits, edge))
+        if bits != "error":
+            value = Value.from_bits(bits)
+            out.write("general\t%s\t%s\t%s\n" % (bits, number_to_text(value), "read: " + edge))
+            out.write("fixed2\t%s\t%s\t%s\n" % (bits, number_to_fixed_text(value, 2), "read: " + edge))
+        # Conversions for every fixed case and a sample of the others.
+        sampled = sum(1 for _, e in amounts if e == edge)
+        if len(text) < 400 and sampled < (12 if edge in ("ties", "long digits") else 40):
+            amounts.append((text, edge))
+    for bits, edge in extended_patterns(rng):
+        value = Value.from_bits(bits)
+        out.write("general\t%s\t%s\t%s\n" % (bits, number_to_text(value), edge))
+        out.write("fixed2\t%s\t%s\t%s\n" % (bits, number_to_fixed_text(value, 2), edge))
+    for text, edge in amounts:
+        for row in range(len(CURRENCIES)):
+            out.write("euro\t%d\t%s\t%s\t%s\n" % (row, text, convert(text, row, True), edge))
+            out.write("currency\t%d\t%s\t%s\t%s\n" % (row, text, convert(text, row, False), edge))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,127 @@
+// The core against a table made by an exact rational model of the same
+// rules (reference/make_reference_table.py), not by this code: reading,
+// both renderings and both conversions at every row, under "," and under
+// "." (the table's texts with the two marks swapped). Built and run on
+// every CPU the test command covers.
+//   reference_table_test [TABLE]   (default: the table in the source tree)
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "conversion/converter.h"
+#include "conversion/currency_table.h"
+#include "conversion/decimal_text.h"
+#include "conversion/exceptions.h"
+#include "separator.h"
+
+namespace kalto {
+namespace {
+
+std::string g_tablePath = KALTO_REFERENCE_TABLE;
+
+std::vector<std::string> Columns(const std::string& line) {
+  std::vector<std::string> columns(1);
+  for (const char c : line) {
+    if (c == '\t') {
+      columns.emplace_back();
+    } else {
+      columns.back() += c;
+    }
+  }
+  return columns;
+}
+
+Extended FromBits(const std::string& bits) {
+  return Extended::FromBits(static_cast<std::uint16_t>(std::stoul(bits.substr(0, 4), nullptr, 16)),
+                            std::stoull(bits.substr(5), nullptr, 16));
+}
+
+std::string Bits(Extended value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
+                static_cast<unsigned long long>(value.Significand()));
+  return text;
+}
+
+// What the core makes of one row's input: the text the table expects.
+template <typename Function>
+std::string Outcome(Function function) {
+  try {
+    return function();
+  } catch (const Exception& failure) {
+    return "error: " + failure.Message();
+  }
+}
+
+class ReferenceTableTest : public tests::SeparatorTest {
+ protected:
+  // A text of the table under the separator tested: under ".", the two
+  // marks change places, so that "1.5" stays a number with the other mark.
+  std::string Local(std::string text) const {
+    if (GetParam() == '.') {
+      for (char& c : text) c = c == ',' ? '.' : c == '.' ? ',' : c;
+    }
+    return text;
+  }
+};
+
+TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
+  std::ifstream table(g_tablePath, std::ios::binary);
+  ASSERT_TRUE(table) << "cannot read " << g_tablePath;
+  std::map<std::string, int> rows, differences;
+  std::string line;
+  while (std::getline(table, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> c = Columns(line);
+    ASSERT_GE(c.size(), 4U) << line;
+    const std::string& kind = c[0];
+    std::string mine, expected;
+    if (kind == "read") {
+      expected = c[2];
+      mine = Outcome([&] { return Bits(TextToNumber(Local(c[1]), format())); });
+      if (mine.rfind("error", 0) == 0) mine = "error";
+    } else if (kind == "general" || kind == "fixed2") {
+      expected = Local(c[2]);
+      mine =
+          kind == "general" ? NumberToText(FromBits(c[1]), format()) : NumberToFixedText(FromBits(c[1]), 2, format());
+    } else if (kind == "euro" || kind == "currency") {
+      ASSERT_GE(c.size(), 5U) << line;
+      const Currency& row = kCurrencies.at(std::stoul(c[1]));
+      expected = Local(c[3]);
+      mine = Outcome([&] {
+        return kind == "euro" ? CurrencyToEuroText(Local(c[2]), row.rate, format())
+                              : EuroToCurrencyText(Local(c[2]), row.rate, row.name, format());
+      });
+    } else {
+      FAIL() << "unknown row: " << line.substr(0, 80);
+    }
+    ++rows[kind];
+    if (mine != expected && ++differences[kind] <= 5) {
+      ADD_FAILURE() << line.substr(0, 200) << "\n  gives " << mine.substr(0, 200);
+    }
+  }
+  for (const auto& [kind, count] : rows) {
+    std::printf("%s: %d rows, %d differences\n", kind.c_str(), count, differences[kind]);
+  }
+  // A table that lost its rows would pass every row it has left.
+  EXPECT_GE(rows["read"], 1000);
+  EXPECT_GE(rows["general"], 2000);
+  EXPECT_GE(rows["fixed2"], 2000);
+  EXPECT_GE(rows["euro"] + rows["currency"], 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', '.'), tests::SeparatorName);
+
+}  // namespace
+}  // namespace kalto
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc > 1) kalto::g_tablePath = argv[1];
+  return RUN_ALL_TESTS();
+}
