@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "window/error_box.h"
-#include "window/main_window.h"
-#include "window/number_format.h"
-#include "window/startup.h"
+#include "qt/error_box.h"
+#include "qt/locale_number_format.h"
+#include "qt/main_window.h"
+#include "qt/startup.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

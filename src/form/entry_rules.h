@@ -1,0 +1,71 @@
+#pragma once
+// What an entry box does with what the user gives it: a typed key, or text
+// that arrives in one piece (a paste, a drop, the X primary selection, an
+// input method's commit). Texts are UTF-16, as both front ends hold them;
+// lengths count UTF-16 code units.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "conversion/number_format.h"
+
+namespace kalto::form {
+
+// Longest text a box holds: far beyond any amount, and short enough that a
+// huge paste is laid out at once (10 MB in one line freezes a toolkit for
+// seconds). The Windows edit control's own default limit too.
+inline constexpr std::size_t kMaxAmountLength = 32767;
+
+enum class KeyKind {
+  Main,           // any key that types a character
+  KeypadDecimal,  // the keypad's decimal key, whatever mark its layout types
+};
+
+// The character a box takes for a typed key, or nothing when the key is
+// dropped and the box never sees it. The keypad's decimal key means the
+// format's separator. Every character passes the keystroke filter
+// (conversion/keystroke_filter.h) against the box's whole text, its
+// selection included; characters beyond ASCII are dropped. With ",":
+//   ('5', Main, "12")  -> '5'     ('.', KeypadDecimal, "12") -> ','
+//   ('.', Main, "12")  -> none    (',', Main, "1,2")         -> none
+//   (U+00E9, Main, "") -> none    ('\b', Main, "12")         -> '\b'
+std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText,
+                                 const NumberFormat& format);
+
+enum class TextSource { Paste, Drop, PrimarySelection, InputMethod };
+
+// The part of the box's text that the incoming text replaces.
+struct Selection {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+
+struct Insertion {
+  std::u16string inserted;  // what takes the selection's place
+  std::u16string text;      // the box's whole text afterwards
+};
+struct Refusal {
+  std::string message;  // for the error box (form/texts.h adds the full stop)
+};
+
+// Text that arrives in one piece, in place of `selection` of `boxText`:
+// - from a paste, a drop or the primary selection it is taken up to its
+//   first line break (CR or LF) and not filtered: the conversion reports
+//   text that is no number;
+// - from an input method each character passes TypedKey as if typed, in
+//   order, against the text before it; the others are dropped (backspace
+//   too: a commit inserts);
+// then it is refused whole (TextTooLongMessage with its length) when the box
+// would hold more than kMaxAmountLength characters: never cut to fit, which
+// could turn one number into another. With ",":
+//   ("1", {1, 0}, "2\n3", Paste)      -> inserted "2", text "12"
+//   ("", {}, "3,4,5 x", InputMethod)  -> inserted "3,45", text "3,45"
+//   ("", {}, 40000 digits, Drop)      -> refused, "... 40000 characters, at most 32767"
+std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selection selection,
+                                            std::u16string_view incoming, TextSource source,
+                                            const NumberFormat& format);
+
+}  // namespace kalto::form

@@ -1,0 +1,165 @@
+#include "qt/amount_edit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <variant>
+
+namespace kalto {
+namespace {
+
+// The standard context menu's Paste, known without its translated label:
+// by the name newer Qt versions give it, else by the shortcut its label
+// shows (the standard Paste shortcut, written as Qt writes it there).
+bool IsPasteAction(const QAction& action) {
+  if (action.objectName() == "edit-paste") return true;
+  const QString shown = action.text().section(u'\t', 1);
+  return !shown.isEmpty() && shown == QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+}
+
+}  // namespace
+
+AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format) {
+  // On-screen keyboards and input methods may serve; their text is filtered.
+  setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
+  // A flat 1 px border of our own; the text starts right inside it (Qt
+  // keeps 2 px on each side of the text, the border takes 1).
+  setFrame(false);
+  setTextMargins(-1, 1, -1, 1);
+  setMaxLength(static_cast<int>(form::kMaxAmountLength));
+}
+
+void AmountEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void AmountEdit::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  if (text.isEmpty() && event->matches(QKeySequence::Paste)) {  // Shift+Insert
+    pasteFrom(QClipboard::Clipboard);
+    event->accept();
+    return;
+  }
+  // X11 reports Delete as the character 127; it edits, it types nothing.
+  if (text.isEmpty() || event->key() == Qt::Key_Delete) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  // The keypad's decimal key gives "." or "," by keyboard layout.
+  const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) != 0 && (text == "." || text == ",");
+  const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
+  const auto taken = form::TypedKey(typed, keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main,
+                                    this->text().toStdU16String(), format_);
+  if (!taken) {
+    event->accept();  // dropped: the box never sees it
+    return;
+  }
+  if (keypadDecimal) {
+    insert(QChar(*taken));
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void AmountEdit::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  const std::optional<QString> passed = commit.isEmpty() ? commit : admitted(commit, {}, form::TextSource::InputMethod);
+  if (passed == commit) {
+    QLineEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent filteredEvent(event->preeditString(), event->attributes());
+  filteredEvent.setCommitString(passed.value_or(QString()), event->replacementStart(), event->replacementLength());
+  QLineEdit::inputMethodEvent(&filteredEvent);
+  event->accept();
+}
+
+std::optional<QString> AmountEdit::admitted(const QString& text, form::Selection selection, form::TextSource source) {
+  const auto outcome =
+      form::InsertText(this->text().toStdU16String(), selection, text.toStdU16String(), source, format_);
+  if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
+    emit textRefused(QString::fromStdString(refusal->message));
+    return std::nullopt;
+  }
+  return QString::fromStdU16String(std::get<form::Insertion>(outcome).inserted);
+}
+
+void AmountEdit::pasteFrom(QClipboard::Mode mode) {
+  if (isReadOnly()) return;
+  const form::Selection selection{static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition()),
+                                  static_cast<std::size_t>(selectedText().size())};
+  const form::TextSource source =
+      mode == QClipboard::Selection ? form::TextSource::PrimarySelection : form::TextSource::Paste;
+  if (const auto piece = admitted(QApplication::clipboard()->text(mode), selection, source)) insert(*piece);
+}
+
+// The standard menu, its Paste through the same rules as every paste, and
+// no shortcuts shown: in these boxes the shortcuts do nothing.
+void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  for (QAction* action : menu->actions()) {
+    const bool paste = IsPasteAction(*action);
+    action->setText(action->text().section(u'\t', 0, 0));
+    action->setShortcut({});
+    if (paste) {
+      disconnect(action, &QAction::triggered, nullptr, nullptr);
+      connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+  }
+  menu->popup(event->globalPos());
+  event->accept();
+}
+
+// A middle click pastes the X primary selection, through the same rules.
+void AmountEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+    deselect();
+    pasteFrom(QClipboard::Selection);
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+// A drop: the same rules, then Qt's own drop with the text as admitted. A
+// move within the box takes the dragged text out first; the rules only need
+// its length.
+void AmountEdit::dropEvent(QDropEvent* event) {
+  const QString text = event->mimeData()->text();
+  const bool moveHere = event->source() == this && event->dropAction() == Qt::MoveAction;
+  const form::Selection selection =
+      moveHere ? form::Selection{static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(text.size())}
+               : form::Selection{static_cast<std::size_t>(cursorPositionAt(event->position().toPoint())), 0};
+  const auto line =
+      text.isNull() || isReadOnly() ? std::optional<QString>(text) : admitted(text, selection, form::TextSource::Drop);
+  if (!line) {
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    return;
+  }
+  if (*line == text) {
+    QLineEdit::dropEvent(event);
+    return;
+  }
+  QMimeData admittedText;
+  admittedText.setText(*line);
+  QDropEvent admittedDrop(event->position(), event->possibleActions(), &admittedText, event->buttons(),
+                          event->modifiers());
+  admittedDrop.setDropAction(event->dropAction());
+  QLineEdit::dropEvent(&admittedDrop);
+  event->setDropAction(admittedDrop.dropAction());
+  event->setAccepted(admittedDrop.isAccepted());
+}
+
+}  // namespace kalto

@@ -1,0 +1,50 @@
+#pragma once
+// A single-line entry box for an amount, on the form's entry rules
+// (form/entry_rules.h): typed characters and an input method's commits pass
+// the keystroke filter before the box acts on them, the keypad's decimal
+// key types the separator, and text that arrives in one piece (the context
+// menu's Paste, Shift+Insert, the X primary selection on a middle click, a
+// drop) is taken up to its first line break or refused whole, with
+// textRefused, when the box would grow too long. Keys that deliver no
+// character (arrows, Home, End, Delete) are not filtered. The context menu
+// shows no shortcuts: the filter drops the control characters that Ctrl+Z,
+// Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type.
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <optional>
+
+#include "form/entry_rules.h"
+
+#include "conversion/number_format.h"
+
+namespace kalto {
+
+class AmountEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  explicit AmountEdit(const NumberFormat& format, QWidget* parent = nullptr);
+
+ signals:
+  // Text that arrived in one piece was refused; `message` says why.
+  void textRefused(const QString& message);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  // What the entry rules take of `text` in place of `selection`, or nothing
+  // (after textRefused) when they refuse it.
+  std::optional<QString> admitted(const QString& text, form::Selection selection, form::TextSource source);
+  void pasteFrom(QClipboard::Mode mode);
+
+  NumberFormat format_;
+};
+
+}  // namespace kalto

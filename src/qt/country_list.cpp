@@ -1,0 +1,87 @@
+#include "qt/country_list.h"
+
+#include "form/layout.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace kalto {
+
+CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
+  setColumnCount(1);
+  header()->hide();
+  setIndentation(form::kTreeIndent);
+  setRootIsDecorated(true);
+  setItemsExpandable(false);
+  setSortingEnabled(false);
+  setEditTriggers(NoEditTriggers);
+  setDragDropMode(NoDragDrop);
+  setSelectionMode(SingleSelection);
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setLineWidth(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);
+}
+
+int CountryList::selectedPosition() const {
+  const QList<QTreeWidgetItem*> selected = selectedItems();
+  return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
+}
+
+QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  const QItemSelectionModel::SelectionFlags flags = QTreeWidget::selectionCommand(index, event);
+  // No click on empty space clears the selection, no Ctrl toggles it off.
+  if (!index.isValid() || (flags & QItemSelectionModel::Deselect) != 0) return QItemSelectionModel::NoUpdate;
+  return flags;
+}
+
+void CountryList::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const bool landing = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home;
+  if (landing && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty()) {
+    // Down at start selects France, the item with the focus, not Allemagne.
+    QModelIndex target = key == Qt::Key_Home ? model()->index(0, 0) : currentIndex();
+    if (!target.isValid()) target = model()->index(0, 0);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    event->accept();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
+}
+
+// Fusion draws no tree lines: a dotted line runs down the left through all
+// the items, with a short branch to each.
+void CountryList::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+  const int x = rect.left() + indentation() / 2;
+  const int middle = rect.center().y();
+  const int row = index.row();
+  const int last = topLevelItemCount() - 1;
+  painter->save();
+  QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
+  pen.setCosmetic(true);  // one device pixel wide on any screen: even dots at 1.5x too
+  painter->setPen(pen);
+  painter->drawLine(x, row == 0 ? middle : rect.top(), x, row == last ? middle : rect.bottom());
+  painter->drawLine(x, middle, rect.left() + indentation() - 2, middle);
+  painter->restore();
+}
+
+bool CountryList::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QRect cell = visualRect(index);
+    const QString text = index.data().toString();
+    if (index.isValid() && fontMetrics().horizontalAdvance(text) > viewport()->width() - cell.left()) {
+      QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
+  return QTreeWidget::viewportEvent(event);
+}
+
+}  // namespace kalto

@@ -1,0 +1,116 @@
+#include "qt/error_box.h"
+
+#include <cxxabi.h>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QWidget>
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+
+#include "conversion/exceptions.h"
+#include "form/texts.h"
+#include "qt/form_qt.h"
+
+namespace kalto {
+namespace {
+
+constexpr qsizetype kKeptEnds = 400;   // characters kept at each end of a long message
+constexpr qsizetype kLineLength = 60;  // longest run without a blank on one line
+
+ErrorBoxPresenter& Presenter() {
+  static ErrorBoxPresenter presenter;
+  return presenter;
+}
+
+// Shows the modal error box owned by `owner`, or hands it to the presenter.
+void Present(const QString& caption, const QString& text, QWidget* owner) {
+  if (Presenter()) {
+    Presenter()(caption, text);
+    return;
+  }
+  NewErrorBox(caption, text, owner)->exec();
+}
+
+// A text that a message box lays out at once and that fits on a screen: a
+// long one keeps its two ends, and runs without a blank are broken.
+QString Displayable(QString text) {
+  if (text.size() > 2 * kKeptEnds + 1) {
+    text = text.left(kKeptEnds) + QStringLiteral(" \u2026 ") + text.right(kKeptEnds);
+  }
+  QString out;
+  out.reserve(text.size() + text.size() / kLineLength);
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      run = 0;
+    } else if (++run > kLineLength) {
+      out += u'\n';
+      run = 1;
+    }
+    out += c;
+  }
+  return out;
+}
+
+// The unqualified name of a failure's type, as "EConvertError".
+QString KindName(const std::exception& failure) {
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(
+      abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), std::free);
+  QString kind = QString::fromUtf8(status == 0 ? name.get() : typeid(failure).name());
+  return kind.mid(kind.lastIndexOf(u':') + 1);
+}
+
+std::string MessageOf(const std::exception& failure) {
+  const auto* own = dynamic_cast<const Exception*>(&failure);
+  return own != nullptr ? own->Message() : failure.what();
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner) {
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  box->setTextFormat(Qt::PlainText);  // the message may hold pasted text: never markup
+  // A dialog with a title and a close button, nothing to minimise or
+  // maximise, whatever the window manager or compositor would add.
+  box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  // Wide enough for its caption, which a title bar drawn by the program
+  // itself (on Wayland) would otherwise cut: the caption's width with room
+  // for its larger font, the icon and the title bar's buttons, at most 640 px.
+  if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+    QFont title = box->font();
+    title.setBold(true);
+    const int width = std::min(640, QFontMetrics(title).horizontalAdvance(caption) * 3 / 2 + 130);
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  return box;
+}
+
+QString ErrorBoxText(const std::string& message) {
+  return Displayable(QString::fromStdString(form::ErrorBoxText(message)));
+}
+
+QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().left(255); }
+
+void ReportError(const std::string& message) {
+  if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  Present(ErrorBoxCaption(), ErrorBoxText(message), QApplication::activeWindow());
+}
+
+void ReportFailure(const std::exception& failure) { ReportError(MessageOf(failure)); }
+
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
+
+void ShowApplicationError(const std::exception& failure) {
+  std::string message = MessageOf(failure);
+  if (!message.empty() && message.back() != '.') message += '.';
+  const QString heading =
+      QString("Exception %1 in module %2.\n").arg(KindName(failure), QApplication::applicationName());
+  Present(ToQString(form::kApplicationErrorCaption), heading + Displayable(QString::fromStdString(message)), nullptr);
+}
+
+}  // namespace kalto

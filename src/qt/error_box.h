@@ -1,0 +1,57 @@
+#pragma once
+// Reporting failures: every handler that the window system calls runs inside
+// Guarded, which catches whatever leaves the handler and shows it in the
+// application's error box; the program then goes on with the next event.
+
+#include <QString>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QMessageBox;
+class QWidget;
+
+namespace kalto {
+
+// The box's text for a failure message: the form's text for it
+// (form/texts.h: a full stop after a last byte above "."), as a message box
+// lays it out at once: a message too long for that keeps its beginning and
+// its end, joined by an ellipsis, and very long runs without a blank are
+// broken into lines that fit a screen.
+//   "'12a' is not a valid floating point value" -> "... value."
+//   "Done." -> "Done."
+QString ErrorBoxText(const std::string& message);
+
+// The box's caption: the application title, at most 255 characters.
+QString ErrorBoxCaption();
+
+// The modal error box: the text as plain text (never markup), the error
+// icon, one OK button, owned by `owner` so that it shows over that window.
+std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner);
+
+// Shows a failure's message: releases any mouse grab first, then shows the
+// modal error box (plain text, error icon, one OK button) over the window
+// the user was working in.
+void ReportError(const std::string& message);
+void ReportFailure(const std::exception& failure);
+
+template <typename Handler>
+void Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    ReportFailure(failure);
+  }
+}
+
+// What shows the box: by default a modal QMessageBox. Tests put a recorder
+// here instead; an empty function restores the default.
+using ErrorBoxPresenter = std::function<void(const QString& caption, const QString& text)>;
+void SetErrorBoxPresenter(ErrorBoxPresenter presenter);
+
+// The box for a failure before the event loop runs, when no window exists:
+// caption "Application Error", the failure's kind and message.
+void ShowApplicationError(const std::exception& failure);
+
+}  // namespace kalto

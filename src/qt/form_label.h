@@ -1,0 +1,28 @@
+#pragma once
+// A label painted on the window surface. An auto-sized label keeps its left
+// and top edges and takes the width of its text and the line height of its
+// font on every change; a fixed label keeps its rectangle and centres its
+// text, cutting it at both edges.
+// A transparent label draws only its letters. Text is always plain text.
+// setText here hides QLabel's: set the text through a FormLabel, so that an
+// auto-sized label takes its new extent before the call returns.
+
+#include <QLabel>
+
+namespace kalto {
+
+class FormLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  enum class Sizing { Auto, Fixed };
+  explicit FormLabel(Sizing sizing, QWidget* parent = nullptr);
+
+  // Sets the text and, for an auto-sized label, its new extent at once.
+  void setText(const QString& text);
+
+ private:
+  Sizing sizing_;
+};
+
+}  // namespace kalto

@@ -1,0 +1,30 @@
+#include "qt/picture.h"
+
+#include <QFile>
+#include <QString>
+#include <cmath>
+
+namespace kalto {
+
+QImage DrawnPicture(const QString& resource, const char* format, qreal ratio) {
+  const QString doubled = resource + "@2x";
+  if (ratio > 1.0 && QFile::exists(doubled)) {
+    QImage picture(doubled, format);
+    picture.setDevicePixelRatio(2.0);
+    return picture;
+  }
+  return QImage(resource, format);
+}
+
+QImage AtRatio(const QImage& picture, qreal ratio) {
+  if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) return picture;
+  const QSizeF size = picture.deviceIndependentSize() * ratio;
+  // Smooth scaling works on full colour; an indexed picture is converted first.
+  const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  QImage scaled = picture.convertToFormat(format).scaled(qRound(size.width()), qRound(size.height()),
+                                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return scaled;
+}
+
+}  // namespace kalto

@@ -1,0 +1,90 @@
+#include "form/entry_rules.h"
+
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "form/texts.h"
+
+namespace kalto::form {
+namespace {
+
+const NumberFormat kComma{','};
+const NumberFormat kPoint{'.'};
+
+std::string Narrow(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+TEST(TypedKey, TheFilterDecidesAndTheKeypadTypesTheSeparator) {
+  struct Case {
+    char32_t key;
+    KeyKind kind;
+    std::u16string box;
+    NumberFormat format;
+    std::optional<char16_t> taken;
+  };
+  const Case cases[] = {
+      {'5', KeyKind::Main, u"12", kComma, u'5'},
+      {',', KeyKind::Main, u"12", kComma, u','},
+      {'.', KeyKind::Main, u"12", kComma, std::nullopt},  // the other mark: dropped
+      {',', KeyKind::Main, u"12", kPoint, std::nullopt},
+      {',', KeyKind::Main, u"1,2", kComma, std::nullopt},  // one separator, selected or not
+      {'.', KeyKind::KeypadDecimal, u"12", kComma, u','},  // the keypad means the separator
+      {',', KeyKind::KeypadDecimal, u"12", kPoint, u'.'},
+      {'.', KeyKind::KeypadDecimal, u"1,2", kComma, std::nullopt},
+      {'\b', KeyKind::Main, u"12", kComma, u'\b'},
+      {U'é', KeyKind::Main, u"", kComma, std::nullopt},
+      {U'\u066B', KeyKind::Main, u"", kComma, std::nullopt},  // Arabic decimal separator
+      {0x16, KeyKind::Main, u"", kComma, std::nullopt},       // Ctrl+V
+      {',', KeyKind::Main, u"\u00e912", kComma, u','},        // a character beyond ASCII is no separator
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypedKey(c.key, c.kind, c.box, c.format), c.taken)
+        << static_cast<unsigned>(c.key) << " in " << Narrow(c.box);
+  }
+}
+
+TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
+  struct Case {
+    std::u16string box;
+    Selection selection;
+    std::u16string incoming;
+    TextSource source;
+    std::u16string inserted, text;
+  };
+  const Case cases[] = {
+      {u"1", {1, 0}, u"2\n3", TextSource::Paste, u"2", u"12"},
+      {u"1000", {0, 4}, u"12\r\n", TextSource::Paste, u"12", u"12"},
+      {u"1000", {1, 2}, u"5\rmore", TextSource::Drop, u"5", u"150"},
+      {u"", {}, u"\n12", TextSource::PrimarySelection, u"", u""},
+      {u"", {}, u"<b>1,2,3</b>", TextSource::Paste, u"<b>1,2,3</b>", u"<b>1,2,3</b>"},  // not filtered
+      {u"", {}, u"3,4,5 x", TextSource::InputMethod, u"3,45", u"3,45"},                 // filtered as typed
+      {u"1,", {2, 0}, u"5,\b6", TextSource::InputMethod, u"56", u"1,56"},
+      {u"12", {9, 9}, u"3", TextSource::Paste, u"3", u"123"},  // a selection past the end is clamped
+  };
+  for (const Case& c : cases) {
+    const auto outcome = InsertText(c.box, c.selection, c.incoming, c.source, kComma);
+    ASSERT_TRUE(std::holds_alternative<Insertion>(outcome)) << Narrow(c.incoming);
+    EXPECT_EQ(std::get<Insertion>(outcome).inserted, c.inserted) << Narrow(c.incoming);
+    EXPECT_EQ(std::get<Insertion>(outcome).text, c.text) << Narrow(c.incoming);
+  }
+}
+
+TEST(InsertText, RefusesWholeWhatWouldMakeTheBoxTooLong) {
+  const std::u16string full(kMaxAmountLength - 4, u'0');
+  const auto fits = InsertText(full, {full.size(), 0}, u"1234\n5", TextSource::Paste, kComma);
+  ASSERT_TRUE(std::holds_alternative<Insertion>(fits));
+  EXPECT_EQ(std::get<Insertion>(fits).text.size(), kMaxAmountLength);
+
+  const auto oneMore = InsertText(full, {0, 0}, u"12345", TextSource::Paste, kComma);
+  ASSERT_TRUE(std::holds_alternative<Refusal>(oneMore));
+  EXPECT_EQ(std::get<Refusal>(oneMore).message, "The text is too long for an amount: 5 characters, at most 32767");
+  // Replacing a selection frees its room.
+  EXPECT_TRUE(std::holds_alternative<Insertion>(InsertText(full, {0, 1}, u"12345", TextSource::Drop, kComma)));
+  const auto huge = InsertText(u"", {}, std::u16string(40000, u'9'), TextSource::Drop, kComma);
+  ASSERT_TRUE(std::holds_alternative<Refusal>(huge));
+  EXPECT_EQ(std::get<Refusal>(huge).message, TextTooLongMessage(40000, kMaxAmountLength));
+}
+
+}  // namespace
+}  // namespace kalto::form

@@ -1,0 +1,85 @@
+// The ways text enters an entry box that are Qt's own: the context menu, a
+// drop and an input method (typed keys, the keypad and Shift+Insert are
+// played by the scenario table; the X primary selection, which needs a real
+// X server, is checked on the real program by accessibility_read.py).
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "window_fixture.h"
+
+namespace kalto {
+namespace {
+
+using EntryPathsTest = tests::WindowTest;
+
+const QString kTooLong = "The text is too long for an amount: %1 characters, at most 32767.";
+
+// The context menu's Paste takes the same path; the menu shows no shortcut
+// that the boxes would drop.
+TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsNoShortcuts) {
+  QLineEdit* box = edit("EditEuro");
+  QApplication::clipboard()->setText("2,5\nmore lines");
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      texts << action->text();
+      if (action->text() == QLineEdit::tr("&Paste")) paste = action;
+    }
+    menu->close();
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box, &event);
+  QTest::qWait(20);
+  EXPECT_EQ(box->text(), "2,5");
+  EXPECT_EQ(text("LabelResultat2"), "16,40 Francs");
+  EXPECT_FALSE(texts.isEmpty());
+  for (const QString& shown : texts) EXPECT_FALSE(shown.contains(u'\t')) << shown.toStdString();
+}
+
+TEST_F(EntryPathsTest, ADropFollowsTheSameRules) {
+  QLineEdit* box = edit("EditEuro");
+  const auto drop = [box](const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    box->event(&event);  // as a drag in progress delivers it
+    return event.isAccepted() && event.dropAction() != Qt::IgnoreAction;
+  };
+  EXPECT_TRUE(drop("12\n34"));
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_FALSE(drop(QString(40000, u'9')));
+  EXPECT_EQ(box->text(), "12");
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_EQ(boxes[0].text, kTooLong.arg(40000));
+}
+
+// Text an input method commits (an on-screen keyboard, a compose key) passes
+// the keystroke filter as typed keys do.
+TEST_F(EntryPathsTest, InputMethodTextPassesTheKeystrokeFilter) {
+  QLineEdit* box = edit("EditDevise");
+  box->setFocus();
+  const auto commit = [box](const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(box, &event);
+  };
+  commit("12");
+  commit("q");
+  commit("3,4,5 x");
+  EXPECT_EQ(box->text(), "123,45");
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(text("LabelResultat1"), "18,82 Euros");
+}
+
+}  // namespace
+}  // namespace kalto

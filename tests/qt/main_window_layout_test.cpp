@@ -1,0 +1,308 @@
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+#include <map>
+
+#include "app_info.h"
+#include "qt/hover_hint.h"
+#include "window_fixture.h"
+
+namespace kalto {
+namespace {
+
+using LayoutTest = tests::WindowTest;
+
+const QColor kMaroon(84, 41, 41);
+
+// Whether some pixel of `area` is close to `colour`: the text's ink, give or
+// take the smoothing of its edges.
+bool HasInk(const QImage& image, const QRect& area, const QColor& colour) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int distance = std::max(
+          {std::abs(c.red() - colour.red()), std::abs(c.green() - colour.green()), std::abs(c.blue() - colour.blue())});
+      if (distance <= 64) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(LayoutTest, WindowIsBorderlessFixedAndMaroon) {
+  EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(window->size(), QSize(390, 307));
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->accessibleName(), "Kalto  v 1.2");
+  EXPECT_EQ(window->windowTitle(), QString());  // the desktop shows the application title
+}
+
+TEST_F(LayoutTest, StartsWithTheTextsOfTheFirstRow) {
+  const std::map<const char*, QString> texts = {
+      {"Label1", "Tarnovelle"},
+      {"LabelTaux", "1 Euros  =  6,55957 Francs"},
+      {"LabelDevise", "Francs  >  Euros"},
+      {"LabelResultat1", "0"},
+      {"LabelPays", "France"},
+      {"LabelMonnaie", "Francs"},
+      {"LabelEuro", "Euros  >  Francs"},
+      {"Euros", "Euros"},
+      {"LabelResultat2", "0"},
+      {"Label2", QString::fromUtf8(kAuthorUrl)},
+  };
+  for (const auto& [name, expected] : texts) EXPECT_EQ(text(name), expected) << name;
+  EXPECT_TRUE(edit("EditDevise")->text().isEmpty());
+  EXPECT_TRUE(edit("EditEuro")->text().isEmpty());
+}
+
+// The window as a user sees it at start, pixel by pixel where it is fixed.
+TEST_F(LayoutTest, StartScreenshot) {
+  const QImage shot = window->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(200, 60), kMaroon);                 // bare surface
+  EXPECT_EQ(shot.pixelColor(257, 252), QColor(192, 220, 192));  // the green box
+  EXPECT_EQ(shot.pixelColor(256, 245), QColor(Qt::black));      // its outline
+  EXPECT_EQ(shot.pixelColor(115, 280), QColor(240, 251, 255));  // the pale rate box
+  EXPECT_EQ(shot.pixelColor(109, 257), kMaroon);                // outside its rounded corner
+  EXPECT_EQ(shot.pixelColor(200, 153), QColor(240, 251, 255));  // the line under the euro result
+  EXPECT_EQ(shot.pixelColor(377, 12), QColor(255, 0, 0));       // the red disc
+  EXPECT_EQ(shot.pixelColor(371, 5), kMaroon);                  // its silver corners never show
+  EXPECT_EQ(shot.pixelColor(384, 18), kMaroon);
+  EXPECT_EQ(shot.pixelColor(50, 280), kMaroon);  // the list's ground
+
+  const QColor yellow(255, 255, 0), white(255, 255, 255), aqua(0, 255, 255), black(0, 0, 0);
+  const std::pair<const char*, QColor> inks[] = {
+      {"Label1", white},     {"LabelDevise", yellow}, {"LabelResultat1", white}, {"LabelMonnaie", yellow},
+      {"LabelEuro", yellow}, {"Euros", yellow},       {"LabelResultat2", white}, {"Label2", aqua},
+      {"LabelTaux", black},  {"LabelPays", black},
+  };
+  for (const auto& [name, ink] : inks) EXPECT_TRUE(HasInk(shot, rectOf(name), ink)) << name;
+  EXPECT_TRUE(HasInk(shot, rectOf("TreeView1"), QColor(0, 213, 213)));
+}
+
+TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
+  const QRect start = rectOf("LabelResultat2");
+  const QRect rateLine = rectOf("LabelTaux");
+  Select(10);
+  QTest::keyClicks(edit("EditEuro"), "1000");
+  ASSERT_EQ(text("LabelResultat2"), "1936270,00 Lire Italienne");
+  EXPECT_GT(rectOf("LabelResultat2").width(), 3 * start.width());
+  EXPECT_EQ(rectOf("LabelResultat2").topLeft(), start.topLeft());
+  edit("EditEuro")->clear();
+  EXPECT_EQ(rectOf("LabelResultat2"), start);
+  Select(8);
+  EXPECT_EQ(text("LabelTaux"), "1 Euros  =  0,787564 Livre Irlandaise");
+  EXPECT_EQ(rectOf("LabelTaux"), rateLine);
+}
+
+// A dark desktop scheme, as GNOME's Adwaita dark or KDE's Breeze Dark give it.
+QPalette DarkScheme() {
+  QPalette dark(QColor(60, 60, 60), QColor(30, 30, 30));
+  for (const auto& [role, colour] : {std::pair{QPalette::WindowText, QColor(238, 238, 236)},
+                                     {QPalette::Text, QColor(238, 238, 236)},
+                                     {QPalette::Base, QColor(45, 45, 45)},
+                                     {QPalette::Highlight, QColor(53, 132, 228)},
+                                     {QPalette::HighlightedText, QColor(255, 255, 255)},
+                                     {QPalette::Shadow, QColor(255, 255, 255)}}) {
+    dark.setColor(role, colour);
+  }
+  return dark;
+}
+
+// The window's pixels are its own: the same under a light and a dark
+// desktop scheme, a selected country and a selection in a box included,
+// whether the scheme is there at start or changes while the window shows.
+TEST_F(LayoutTest, LooksTheSameUnderADarkScheme) {
+  const auto shot = [this] {
+    Select(3);
+    control("TreeView1")->setFocus();
+    QTest::keyClicks(edit("EditEuro"), "12");
+    edit("EditEuro")->selectAll();
+    return window->grab().toImage();
+  };
+  const QImage light = shot();
+  const QPalette desktop = QApplication::palette();
+  QApplication::setPalette(DarkScheme());
+  const QImage switched = window->grab().toImage();
+  Open(NumberFormat{','});
+  const QImage dark = shot();
+  QApplication::setPalette(desktop);
+  EXPECT_TRUE(switched == light);
+  EXPECT_TRUE(dark == light);
+}
+
+// An auto-sized label is as tall as its font's line: 13, 16 and 19 px for
+// 11, 13 and 16 px Tahoma.
+TEST_F(LayoutTest, AutoSizedLabelsTakeTheirFontsLineHeight) {
+  EXPECT_EQ(rectOf("LabelDevise").height(), 13);
+  EXPECT_EQ(rectOf("Label2").height(), 16);
+  EXPECT_EQ(rectOf("LabelResultat1").height(), 19);
+}
+
+// White ink a text leaves on black, in the font given.
+int Ink(const QFont& font, const QString& text) {
+  QImage image(400, 40, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  painter.drawText(2, 28, text);
+  painter.end();
+  long sum = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
+  }
+  return static_cast<int>(sum / 255);
+}
+
+// The bold labels look bold: their letters cover clearly more pixels than
+// the same text in the regular face.
+TEST_F(LayoutTest, BoldLabelsLookBold) {
+  for (const char* name : {"Label1", "LabelDevise", "LabelEuro", "LabelPays", "LabelResultat1", "LabelResultat2"}) {
+    const auto* label = control<QLabel>(name);
+    QFont regular = label->font();
+    regular.setBold(false);
+    const QString sample = "Francs  >  Euros 0123456789";
+    EXPECT_GE(Ink(label->font(), sample), 1.25 * Ink(regular, sample)) << name;
+  }
+}
+
+// WCAG's relative luminance of a colour.
+double Luminance(QRgb colour) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+// The maker's name, white, stays readable on the background picture: a
+// contrast of 3:1 at least with every pixel under it.
+TEST_F(LayoutTest, TheMakersNameStandsOutFromTheBackground) {
+  const QImage background(":/FOND");
+  const QRect name = rectOf("Label1");
+  double worst = 21;
+  for (int y = name.top(); y <= name.bottom(); ++y) {
+    for (int x = name.left(); x <= name.right(); ++x) {
+      worst = std::min(worst, 1.05 / (Luminance(background.pixel(x, y)) + 0.05));
+    }
+  }
+  EXPECT_GE(worst, 3.0);
+}
+
+// The four rounded corners of the rate box are mirror images, pixel for pixel.
+TEST_F(LayoutTest, TheRateBoxHasFourEqualCorners) {
+  const QImage shot = window->grab().toImage();
+  const QRect box = rectOf("Shape6");
+  for (int dy = 0; dy < 4; ++dy) {
+    for (int dx = 0; dx < 4; ++dx) {
+      const QColor topLeft = shot.pixelColor(box.left() + dx, box.top() + dy);
+      EXPECT_EQ(shot.pixelColor(box.right() - dx, box.top() + dy), topLeft) << dx << "," << dy;
+      EXPECT_EQ(shot.pixelColor(box.left() + dx, box.bottom() - dy), topLeft) << dx << "," << dy;
+      EXPECT_EQ(shot.pixelColor(box.right() - dx, box.bottom() - dy), topLeft) << dx << "," << dy;
+    }
+  }
+  EXPECT_EQ(shot.pixelColor(box.topLeft()), kMaroon);  // rounded off
+  EXPECT_EQ(shot.pixelColor(box.left(), box.center().y()), QColor(Qt::black));
+}
+
+// The text starts right inside the box's 1 px border.
+TEST_F(LayoutTest, EntryBoxesHaveNoInnerMargin) {
+  QLineEdit* box = edit("EditEuro");
+  QTest::keyClicks(box, "8");
+  box->deselect();
+  const QImage shot = box->grab().toImage();
+  int firstInk = box->width();
+  for (int x = 1; x < box->width() && firstInk == box->width(); ++x) {
+    for (int y = 1; y < box->height() - 1; ++y) {
+      if (shot.pixelColor(x, y).lightness() < 128) {
+        firstInk = x;
+        break;
+      }
+    }
+  }
+  EXPECT_LE(firstInk, 2);  // the border, then at most the glyph's own bearing
+}
+
+TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
+  const char* countries[] = {"France",   "Allemagne", "Pays-Bas", "Espagne",    "Portugal", "Autriche",
+                             "Belgique", "Finlande",  "Irlande",  "Luxembourg", "Italie",   "Grèce"};
+  auto* list = control<QTreeWidget>("TreeView1");
+  ASSERT_EQ(list->topLevelItemCount(), 12);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(list->topLevelItem(i)->text(0), QString::fromUtf8(countries[i]));
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  // All twelve rows fit in the list's inner height.
+  EXPECT_LE(list->visualItemRect(list->topLevelItem(11)).bottom(), list->viewport()->height());
+}
+
+TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
+  QWidget* disc = control("Image3");
+  disc->findChild<HoverHint*>()->setTiming(20, 80);
+  const auto shown = [disc] {
+    const QLabel* hint = disc->findChild<QLabel*>("hint");
+    return hint != nullptr && hint->isVisible();
+  };
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
+  QEvent leave(QEvent::Leave);
+  QCursor::setPos(disc->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_FALSE(shown());
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
+  EXPECT_EQ(disc->findChild<QLabel*>("hint")->text(), "Fermer...");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 1000));  // gone by time
+  QTest::qWait(60);
+  EXPECT_FALSE(shown());  // and it stays gone while the pointer rests
+
+  // Back after leaving and coming again; leaving hides it at once.
+  QApplication::sendEvent(disc, &leave);
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
+  QApplication::sendEvent(disc, &leave);
+  EXPECT_FALSE(shown());
+
+  // A key press anywhere hides it at once.
+  QApplication::sendEvent(disc, &enter);
+  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
+  QTest::keyClick(edit("EditDevise"), '1');
+  EXPECT_FALSE(shown());
+}
+
+TEST_F(LayoutTest, TheLinksHintsAndCursors) {
+  EXPECT_EQ(control("Label1")->toolTip(), "Clickez pour aller sur mon site...");
+  EXPECT_EQ(control("Label2")->toolTip(), "Clickez pour aller sur mon site...");
+  EXPECT_EQ(control("Label2")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(control("Image3")->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(control("Label1")->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(LayoutTest, TabGoesRoundTheListAndTheTwoBoxes) {
+  EXPECT_EQ(QApplication::focusWidget(), control("TreeView1"));
+  const QWidget* forward[] = {control("EditDevise"), control("EditEuro"), control("TreeView1")};
+  for (const QWidget* next : forward) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), control("EditEuro"));
+}
+
+TEST_F(LayoutTest, TabSelectsTheWholeBoxAClickOnlyPlacesTheCaret) {
+  QLineEdit* box = edit("EditDevise");
+  QTest::keyClicks(box, "123");
+  ASSERT_EQ(QApplication::focusWidget(), control("TreeView1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from the list into the box
+  EXPECT_EQ(box->selectedText(), "123");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 8));
+  EXPECT_EQ(box->selectedText(), "");
+}
+
+TEST_F(LayoutTest, CentresOnTheScreenRoundingDown) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  window->centreOn(*screen);
+  const QRect area = screen->geometry();
+  EXPECT_EQ(window->pos(), area.topLeft() + QPoint((area.width() - 390) / 2, (area.height() - 307) / 2));
+}
+
+}  // namespace
+}  // namespace kalto
