@@ -16,9 +16,9 @@
 
 #include <QLineEdit>
 
-#include "window/error_box.h"
-#include "window/main_window.h"
-#include "window/startup.h"
+#include "qt/error_box.h"
+#include "qt/main_window.h"
+#include "qt/startup.h"
 
 namespace {
 
