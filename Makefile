@@ -1,5 +1,11 @@
-# The README's commands. Each installs what is missing first.
+# The README's commands. Each installs what is missing first, and each keeps
+# its own build folder, so that switching between them rebuilds nothing:
+#   build/        make run, make package: the program alone
+#   build-test/   make check, make test: the program, tests and benchmarks,
+#                 warnings as errors
+#   build-asan/, build-fuzz/, build-arm64/, build-windows/: the rest of make test
 BUILD_DIR ?= build
+TEST_DIR ?= $(BUILD_DIR)-test
 CMAKE_FLAGS ?=
 # The test builds treat every warning in the project's own code as an error.
 TEST_FLAGS = -DKALTO_WERROR=ON $(CMAKE_FLAGS)
@@ -7,34 +13,39 @@ FUZZ_SECONDS ?= 60
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run test test-main test-sanitizers test-fuzz test-arm64 test-windows package build-all deps-run deps-test
+.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows package \
+        build-program build-tests deps-run deps-package deps-test
 
-run: deps-run
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR) --target kalto
+run: build-program
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	  echo "make run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); on a virtual one: xvfb-run $(BUILD_DIR)/kalto" >&2; \
 	  exit 1; fi
 	@$(BUILD_DIR)/kalto
+
+# The unit tests in seconds: the core, the form's rules, the window on Qt's
+# offscreen platform and the scenario table.
+check: build-tests
+	@ctest --test-dir $(TEST_DIR) -L unit --output-on-failure
 
 # Every test, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core,
 # then the core on arm64 (under qemu) and on Windows (under wine).
 test: test-main test-sanitizers test-fuzz test-arm64 test-windows
 
-test-main: build-all
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure
+test-main: build-tests
+	@ctest --test-dir $(TEST_DIR) --output-on-failure
 
 test-sanitizers: deps-test
 	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja -DKALTO_SANITIZE=ON -DKALTO_BUILD_BENCHMARKS=OFF $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-asan
 	@ctest --test-dir $(BUILD_DIR)-asan --output-on-failure
 
+# Long enough inputs to reach the 4933-digit edge of the extended range.
 test-fuzz: deps-test
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DKALTO_FUZZ=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz
 	@mkdir -p $(BUILD_DIR)-fuzz/corpus
-	@$(BUILD_DIR)-fuzz/tests/fuzz/conversion_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -print_final_stats=1 \
+	@$(BUILD_DIR)-fuzz/tests/fuzz/conversion_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
 	  $(BUILD_DIR)-fuzz/corpus tests/fuzz/corpus 2>$(BUILD_DIR)-fuzz/fuzz.log \
 	  || { tail -40 $(BUILD_DIR)-fuzz/fuzz.log; exit 1; }
 	@grep -E '^stat::number_of_executed_units' $(BUILD_DIR)-fuzz/fuzz.log | sed 's/^/fuzzing: /'
@@ -42,12 +53,12 @@ test-fuzz: deps-test
 
 # The core cross-built for arm64, its tests run under qemu, then the same
 # texts as the native build for a million generated inputs.
-test-arm64: build-all
+test-arm64: build-tests
 	@cmake -S . -B $(BUILD_DIR)-arm64 -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-arm64
 	@ctest --test-dir $(BUILD_DIR)-arm64 --output-on-failure
-	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(BUILD_DIR)/tests/conversion/digits_driver \
+	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(TEST_DIR)/tests/conversion/digits_driver \
 	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(BUILD_DIR)-arm64/tests/conversion/digits_driver
 
 # The core cross-built for 64-bit Windows with MinGW-w64, its tests run
@@ -59,15 +70,25 @@ test-windows: deps-test
 	@WINEPREFIX=$(abspath $(BUILD_DIR)-windows)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
 	  ctest --test-dir $(BUILD_DIR)-windows --output-on-failure
 
-package: build-all
+# The Debian package of the program, from the same build as make run.
+package: deps-package
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)
 	@cd $(BUILD_DIR) && cpack -G DEB
 
-build-all: deps-test
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)
+build-program: deps-run
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR) --target kalto
+
+build-tests: deps-test
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
+	@cmake --build $(TEST_DIR)
 
 deps-run:
 	@scripts/install-deps.sh run
+
+deps-package:
+	@scripts/install-deps.sh package
 
 deps-test:
 	@scripts/install-deps.sh test

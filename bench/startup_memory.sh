@@ -4,12 +4,12 @@
 # For each run, in turn for both programs: time from starting the process to
 # its window being mapped on an Xvfb display (polled from outside with
 # xdotool, a few milliseconds apart), then the peak resident memory (VmHWM) once the window shows.
-#   bench/startup_memory.sh [BUILD_DIR] [RUNS]    (defaults: build 15)
+#   bench/startup_memory.sh [BUILD_DIR] [RUNS]    (defaults: build-test 15)
 set -euo pipefail
-build=${1:-build}
+build=${1:-build-test}
 runs=${2:-15}
 programs=("$build/kalto" "$build/bench/bare_window")
-for p in "${programs[@]}"; do [[ -x $p ]] || { echo "missing $p: build first (make test)"; exit 1; }; done
+for p in "${programs[@]}"; do [[ -x $p ]] || { echo "missing $p: build first (make check)"; exit 1; }; done
 
 source "$(dirname "$0")/../scripts/virtual-screen.sh"
 start_virtual_screen 300

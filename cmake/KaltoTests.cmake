@@ -1,5 +1,7 @@
 # GoogleTest, and one executable and one ctest entry per test file. WINDOW
-# tests run inside a QApplication on the offscreen platform.
+# tests run inside a QApplication on the offscreen platform. Every ctest
+# entry carries a label and a timeout: unit (seconds, what make check
+# runs), lint, desktop (the real program on a display), package.
 if(CMAKE_CROSSCOMPILING)
   # Debian ships GoogleTest's sources: build them with the cross compiler.
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -8,6 +10,27 @@ if(CMAKE_CROSSCOMPILING)
 else()
   find_package(GTest REQUIRED)
 endif()
+
+# kalto_test_properties(NAME LABEL TIMEOUT_SECONDS [ENVIRONMENT...])
+function(kalto_test_properties name label timeout)
+  set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout})
+  if(ARGN)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
+  endif()
+endfunction()
+
+# Fails the configuration when a test of the calling folder lacks a label
+# or a timeout; each test folder calls it last.
+function(kalto_check_test_properties)
+  get_property(tests DIRECTORY PROPERTY TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} LABELS labels)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT labels OR NOT timeout)
+      message(FATAL_ERROR "test ${test} needs a label and a timeout (kalto_test_properties)")
+    endif()
+  endforeach()
+endfunction()
 
 function(kalto_add_test name)
   cmake_parse_arguments(ARG "WINDOW" "" "SOURCES;LIBRARIES" ${ARGN})
@@ -21,6 +44,8 @@ function(kalto_add_test name)
   endif()
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_WINDOW)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    kalto_test_properties(${name} unit 60 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
+  else()
+    kalto_test_properties(${name} unit 60)
   endif()
 endfunction()

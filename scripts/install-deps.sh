@@ -1,23 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Kalto needs, only those that are missing.
-#   install-deps.sh run    packages to build and run the program
-#   install-deps.sh test   those, plus what the tests and benchmarks need
+#   install-deps.sh run      packages to build and run the program
+#   install-deps.sh package  those, plus what builds the Debian package
+#   install-deps.sh test     those, plus what the tests and benchmarks need
 # Quiet when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
 run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2)
+package_packages=(dpkg-dev file)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip openbox x11-utils imagemagick
-               dpkg-dev file desktop-file-utils appstream
-               at-spi2-core dbus-daemon dbus-x11 python3-pyatspi clang libclang-rt-14-dev
+               desktop-file-utils appstream
+               at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-14-dev
                clang-format fonts-dejavu-core libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64)
 
 case "${1:-run}" in
-  run)  wanted=("${run_packages[@]}") ;;
-  test) wanted=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *)    echo "usage: $0 run|test" >&2; exit 2 ;;
+  run)     wanted=("${run_packages[@]}") ;;
+  package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test)    wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *)       echo "usage: $0 run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 # Sourced by the scripts that run Kalto on a virtual X screen. Provides
 #   start_virtual_screen FIRST   Xvfb (1024 x 768) on the first free display
 #                                from :FIRST, exported as DISPLAY
-#   start_window_manager         openbox on that display
+#   start_window_manager         openbox on that display, once it manages windows
+#   wait_until SECONDS COMMAND…  runs COMMAND until it succeeds; fails after SECONDS
 #   screen_pids                  the processes to stop; a script adds its own
 # Everything in screen_pids is stopped when the script exits.
 
@@ -20,13 +21,24 @@ start_virtual_screen() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
   screen_pids+=($!)
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.05; done
+  wait_until 5 xdpyinfo && return 0
   echo "Xvfb did not start on $DISPLAY" >&2
   return 1
 }
 
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+# A window manager that has taken the screen names itself on the root window.
 start_window_manager() {
   openbox >/dev/null 2>&1 &
   screen_pids+=($!)
-  sleep 0.5
+  wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    echo "openbox did not take the screen" >&2
 }

@@ -20,7 +20,12 @@ unset AT_SPI_BUS_ADDRESS
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!
-  sleep 1
+  # The accessibility bus is up once its name has an owner.
+  for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
+    sleep 0.05
+  done
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=fr_FR.UTF-8 "$1" >/dev/null 2>&1 &
   program=$!
   /usr/bin/python3 "$2" "$3"

@@ -26,12 +26,20 @@ start_window_manager
 
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo "$X $Y"; }
+pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
+pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
+at_position() { [[ $(window_position) == "$1 $2" ]]; }
+# The number of pixels in which two pictures differ (ImageMagick 6 prints
+# "N", 7 "N (N)").
+differing() { local count; count=$(compare -metric AE "$1" "$2" null: 2>&1); echo "${count%% *}"; }
+same_as_light() { import -window "$dark_window" "$scratch/dark.png" && [[ $(differing "$scratch/light.png" "$scratch/dark.png") == 0 ]]; }
 
 LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!
 screen_pids+=($kalto_pid)
 window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
 [[ -n $window ]] || { echo "FAILED: no window appeared"; exit 1; }
-sleep 0.5
+# Placed and painted: the surface's maroon where the picture will come.
+wait_until 10 eval 'read -r x y < <(window_position) && pixel_is $((x + 200)) $((y + 60)) "#542929"'
 
 read -r x y < <(window_position)
 check "window centred at 317,230 (was $x,$y)" test "$x $y" = "317 230"
@@ -44,26 +52,25 @@ import -window "$window" "$scratch/light.png"
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark LC_ALL=C.UTF-8 "$kalto" 2>/dev/null & dark_pid=$!
 screen_pids+=($dark_pid)
 dark_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dark_pid" | head -1)
-sleep 0.5
-import -window "$dark_window" "$scratch/dark.png"
+wait_until 10 same_as_light
 kill "$dark_pid"
-differing=$(compare -metric AE "$scratch/light.png" "$scratch/dark.png" null: 2>&1 || true)
-check "the same pixels under a dark desktop scheme ($differing differ)" test "$differing" = 0
+count=$(differing "$scratch/light.png" "$scratch/dark.png")
+check "the same pixels under a dark desktop scheme ($count differ)" test "$count" = 0
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 30 1000
-sleep 0.5
+wait_until 10 pixel_is_not $((x + 200)) $((y + 60)) "#542929"
 check "background picture after typing" test "$(pixel $((x + 200)) $((y + 60)))" != "#542929"
 
 xdotool mousemove $((x + 200)) $((y + 60)) mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove $((x + 200 + 10 * step)) $((y + 60 + 8 * step)); sleep 0.05; done
+for step in 1 2 3 4 5; do xdotool mousemove --sync $((x + 200 + 10 * step)) $((y + 60 + 8 * step)); done
 xdotool mouseup 1
-sleep 0.3
+wait_until 10 at_position $((x + 50)) $((y + 40))
 read -r nx ny < <(window_position)
 check "dragged by 50,40 (now $nx,$ny from $x,$y)" test "$nx $ny" = "$((x + 50)) $((y + 40))"
 
 xdotool mousemove $((nx + 377)) $((ny + 11)) click 1
-for _ in $(seq 50); do kill -0 "$kalto_pid" 2>/dev/null || break; sleep 0.1; done
+wait_until 10 eval '! kill -0 "$kalto_pid"'
 wait "$kalto_pid"
 code=$?
 check "exit code 0 after the close disc (got $code)" test "$code" = 0

@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <cmath>
-#include <map>
 
 #include "app_info.h"
 #include "qt/hover_hint.h"
@@ -29,7 +28,7 @@ bool HasInk(const QImage& image, const QRect& area, const QColor& colour) {
   return false;
 }
 
-TEST_F(LayoutTest, WindowIsBorderlessFixedAndMaroon) {
+TEST_F(LayoutTest, WindowIsBorderlessFixedAndNamedByItsCaption) {
   EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(window->size(), QSize(390, 307));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
@@ -37,23 +36,9 @@ TEST_F(LayoutTest, WindowIsBorderlessFixedAndMaroon) {
   EXPECT_EQ(window->windowTitle(), QString());  // the desktop shows the application title
 }
 
-TEST_F(LayoutTest, StartsWithTheTextsOfTheFirstRow) {
-  const std::map<const char*, QString> texts = {
-      {"Label1", "Tarnovelle"},
-      {"LabelTaux", "1 Euros  =  6,55957 Francs"},
-      {"LabelDevise", "Francs  >  Euros"},
-      {"LabelResultat1", "0"},
-      {"LabelPays", "France"},
-      {"LabelMonnaie", "Francs"},
-      {"LabelEuro", "Euros  >  Francs"},
-      {"Euros", "Euros"},
-      {"LabelResultat2", "0"},
-      {"Label2", QString::fromUtf8(kAuthorUrl)},
-  };
-  for (const auto& [name, expected] : texts) EXPECT_EQ(text(name), expected) << name;
-  EXPECT_TRUE(edit("EditDevise")->text().isEmpty());
-  EXPECT_TRUE(edit("EditEuro")->text().isEmpty());
-}
+// The start texts are the scenario table's; the author's address is a
+// build setting.
+TEST_F(LayoutTest, TheLinkShowsTheAuthorsAddress) { EXPECT_EQ(text("Label2"), QString::fromUtf8(kAuthorUrl)); }
 
 // The window as a user sees it at start, pixel by pixel where it is fixed.
 TEST_F(LayoutTest, StartScreenshot) {

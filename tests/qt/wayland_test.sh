@@ -35,13 +35,12 @@ start_weston() {
   socket=kalto-test-$$-$1
   weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --no-config --use-pixman \
     --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
-  for _ in $(seq 200); do [[ -S $XDG_RUNTIME_DIR/$socket ]] && return 0; sleep 0.05; done
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && return 0
   kill "${screen_pids[-1]}" 2>/dev/null
   return 1
 }
 start_weston 1 || start_weston 2 || { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$socket
-sleep 1
 
 shot() { import -window root "$scratch/$1.png"; }
 # The first pixel of exactly this colour, row by row: "X Y".
@@ -60,22 +59,23 @@ PY
 query() { /usr/bin/python3 "$here/atspi_query.py" "$@" 2>/dev/null; }
 # Waits for the query to print `expected`; prints what it printed last.
 await() {
-  local expected=$1 got
-  shift
-  for _ in $(seq 30); do got=$(query "$@"); [[ $got == "$expected" ]] && break; sleep 0.2; done
-  echo "$got"
+  local expected=$1 args=("${@:2}")
+  query_gives() { [[ $(query "${args[@]}") == "$expected" ]]; }
+  wait_until 6 query_gives
+  query "${args[@]}"
 }
+# The close disc's position in a new shot named $1 is not "$2".
+disc_moved_from() { shot "$1" && [[ $(first "$1" FF0000) != "$2" ]]; }
 drag() {  # drag BUTTON X Y: by (50, 40) in small steps
-  xdotool mousemove "$2" "$3" mousedown "$1"
-  for step in 1 2 3 4 5; do xdotool mousemove $(($2 + 10 * step)) $(($3 + 8 * step)); sleep 0.05; done
+  xdotool mousemove --sync "$2" "$3" mousedown "$1"
+  for step in 1 2 3 4 5; do xdotool mousemove --sync $(($2 + 10 * step)) $(($3 + 8 * step)); done
   xdotool mouseup "$1"
-  sleep 0.5
 }
 
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$kalto" >"$scratch/kalto.log" 2>&1 &
 kalto_pid=$!
 screen_pids+=($kalto_pid)
-for _ in $(seq 50); do shot start; [[ -n $(first start 542929) ]] && break; sleep 0.2; done
+wait_until 10 eval 'shot start && [[ -n $(first start 542929) ]]'
 read -r x y < <(first start 542929)
 [[ -n ${x:-} ]] || { echo "FAILED: no window appeared"; cat "$scratch/kalto.log"; exit 1; }
 
@@ -92,7 +92,8 @@ check "typing 1000 converts (got '$result')" test "$result" = "152.45 Euros"
 for button in 1 3; do
   shot before; read -r dx dy < <(first before FF0000)
   drag "$button" $((dx - 177)) $((dy + 48))  # the bare surface, left of the close disc
-  shot after; read -r ax ay < <(first after FF0000)
+  wait_until 5 disc_moved_from after "$dx $dy"
+  read -r ax ay < <(first after FF0000)
   check "a drag with button $button moves the window by 50,40 (from $dx,$dy to $ax,$ay)" \
     test "$((ax - dx)) $((ay - dy))" = "50 40"
 done
@@ -111,8 +112,7 @@ check "Return closes it" test "$(await 0 dialogs)" = 0
 shot final; read -r fx fy < <(first final FF0000)
 kill "$kalto_pid" 2>/dev/null
 wait "$kalto_pid" 2>/dev/null
-sleep 0.5
-shot gone
+wait_until 5 disc_moved_from gone "$fx $fy"  # the window is gone from the screen
 # The window's top-left corner, then the bands above it and left of it that
 # lie on the desktop (below the panel, on the screen).
 wx=$((fx - (disc_x - x))) wy=$((fy - (disc_y - y)))
@@ -124,7 +124,10 @@ around=0
 for band in "${bands[@]}"; do
   convert "$scratch/final.png" -crop "$band" +repage "$scratch/final-band.png"
   convert "$scratch/gone.png" -crop "$band" +repage "$scratch/gone-band.png"
-  around=$((around + $(compare -metric AE "$scratch/final-band.png" "$scratch/gone-band.png" null: 2>&1 || echo 1)))
+  count=$(compare -metric AE "$scratch/final-band.png" "$scratch/gone-band.png" null: 2>&1)
+  count=${count%% *}  # ImageMagick 6 prints "N", 7 "N (N)"
+  [[ $count =~ ^[0-9]+$ ]] || count=1
+  around=$((around + count))
 done
 check "no frame or title bar around the window (${#bands[@]} bands, $around pixels drawn there)" \
   test "${#bands[@]}" -gt 0 -a "$around" = 0
