@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 
+#include "bits.h"
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
 #include "conversion/decimal_text.h"
@@ -69,20 +70,13 @@ std::string Input(std::mt19937_64& random, unsigned kind, char separator) {
   }
 }
 
-std::string Hex(Extended value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04X%016llX", value.SignAndExponent(),
-                static_cast<unsigned long long>(value.Significand()));
-  return text;
-}
-
 // Everything the core makes of one input, one text after another.
 template <typename Sink>
 void Run(const std::string& input, const kalto::NumberFormat& format, Sink&& sink) {
   sink(input);
   try {
     const Extended value = kalto::TextToNumber(input, format);
-    sink(Hex(value));
+    sink(kalto::tests::Bits(value));
     sink(kalto::NumberToText(value, format));
     sink(kalto::NumberToFixedText(value, 2, format));
   } catch (const kalto::EConvertError& failure) {

@@ -22,19 +22,13 @@
 
 #include <gtest/gtest.h>
 
+#include "bits.h"
 #include "conversion/exceptions.h"
 #include "conversion/extended.h"
 #include "conversion/narrowing.h"
 #include "conversion/power_of_ten.h"
 
 namespace kalto::tests {
-
-inline std::string Bits(Extended value) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
-                static_cast<unsigned long long>(value.Significand()));
-  return text;
-}
 
 // Equal bit for bit, NaNs included.
 inline bool Same(Extended a, Extended b) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bits.h"
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
 #include "conversion/decimal_text.h"
@@ -36,17 +37,8 @@ std::vector<std::string> Columns(const std::string& line) {
   return columns;
 }
 
-Extended FromBits(const std::string& bits) {
-  return Extended::FromBits(static_cast<std::uint16_t>(std::stoul(bits.substr(0, 4), nullptr, 16)),
-                            std::stoull(bits.substr(5), nullptr, 16));
-}
-
-std::string Bits(Extended value) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04X:%016llX", value.SignAndExponent(),
-                static_cast<unsigned long long>(value.Significand()));
-  return text;
-}
+using tests::Bits;
+using tests::FromBitsText;
 
 // What the core makes of one row's input: the text the table expects.
 template <typename Function>
@@ -87,8 +79,8 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
       if (mine.rfind("error", 0) == 0) mine = "error";
     } else if (kind == "general" || kind == "fixed2") {
       expected = Local(c[2]);
-      mine =
-          kind == "general" ? NumberToText(FromBits(c[1]), format()) : NumberToFixedText(FromBits(c[1]), 2, format());
+      mine = kind == "general" ? NumberToText(FromBitsText(c[1]), format())
+                               : NumberToFixedText(FromBitsText(c[1]), 2, format());
     } else if (kind == "euro" || kind == "currency") {
       ASSERT_GE(c.size(), 5U) << line;
       const Currency& row = kCurrencies.at(std::stoul(c[1]));

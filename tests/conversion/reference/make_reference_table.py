@@ -79,6 +79,12 @@ def round_binary(x, precision, min_exponent):
     return m, q
 
 
+def nearest(exact, precision, min_exponent):
+    """The value of round_binary's result."""
+    m, q = round_binary(exact, precision, min_exponent)
+    return Fraction(m) * Fraction(2) ** q
+
+
 class Value:
     """An extended value: a sign and a magnitude, or infinity, or NaN."""
 
@@ -90,8 +96,7 @@ class Value:
         """The extended value nearest to the exact magnitude, overflow to infinity."""
         if exact == 0:
             return Value(negative)
-        m, q = round_binary(exact, 64, EXTENDED_MIN_EXPONENT)
-        magnitude = Fraction(m) * Fraction(2) ** q
+        magnitude = nearest(exact, 64, EXTENDED_MIN_EXPONENT)
         if magnitude >= Fraction(2) ** 16384:
             return Value(negative, kind="inf")
         return Value(negative, magnitude)
@@ -313,8 +318,7 @@ def to_double(negative, exact):
     """The double nearest to an exact magnitude; Overflow from 2^1024 - 2^970 on."""
     if exact == 0:
         return Value(negative)
-    m, q = round_binary(exact, 53, DOUBLE_MIN_EXPONENT)
-    magnitude = Fraction(m) * Fraction(2) ** q
+    magnitude = nearest(exact, 53, DOUBLE_MIN_EXPONENT)
     if magnitude >= Fraction(2) ** 1024:
         raise Overflow()
     return Value(negative, magnitude)
