@@ -3,19 +3,19 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "form/decimal_mark.h"
 #include "qt/error_box.h"
-#include "qt/locale_number_format.h"
 #include "qt/main_window.h"
 #include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  kalto::PrepareApplication(application);
+  const std::unique_ptr<QApplication> application = kalto::StartApplication(argc, argv);
+  kalto::PrepareApplication(*application);
   try {
-    kalto::MainWindow window(kalto::SystemNumberFormat());
+    kalto::MainWindow window(kalto::form::SystemNumberFormat());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) window.centreOn(*screen);
     window.show();
-    return application.exec();
+    return application->exec();
   } catch (const std::exception& failure) {
     kalto::ShowApplicationError(failure);
     return 1;

@@ -60,7 +60,8 @@ void Converter::SelectCountry() {
   view_.Show(Display::CurrencyUnit, unitName_);
   view_.Show(Display::RateLine, RateLine(rate_, unitName_, format_));
 
-  if (view_.AmountText(AmountBox::Currency) == "0" || view_.AmountText(AmountBox::Euro) == "0") return;
+  // Both results follow the new currency, whatever the boxes hold: a box
+  // holding "0" no longer leaves the other result in the old currency.
   ConvertEuroAmount();
   ConvertCurrencyAmount();
 }

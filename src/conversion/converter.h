@@ -68,7 +68,8 @@ class Converter {
 
   // A new selection in the country list: takes the selected row (a position
   // outside the table keeps the state), rewrites the descriptive texts, then
-  // re-runs the euro and the currency conversion unless a box holds exactly "0".
+  // re-runs the euro and then the currency conversion; the first that fails
+  // ends the selection.
   void SelectCountry();
   void ConvertCurrencyAmount();
   void ConvertEuroAmount();

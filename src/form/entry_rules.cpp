@@ -27,6 +27,14 @@ std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16strin
   return static_cast<char16_t>(character);
 }
 
+std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
+                                          const NumberFormat& format) {
+  const char other = format.decimalSeparator == ',' ? '.' : ',';
+  if (kind != KeyKind::Main || character != static_cast<unsigned char>(other)) return std::nullopt;
+  if (TypedKey(character, kind, boxText, format)) return std::nullopt;
+  return DecimalSeparatorHint(format.decimalSeparator);
+}
+
 std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selection selection,
                                             std::u16string_view incoming, TextSource source,
                                             const NumberFormat& format) {

@@ -35,7 +35,24 @@ enum class KeyKind {
 std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText,
                                  const NumberFormat& format);
 
-enum class TextSource { Paste, Drop, PrimarySelection, InputMethod };
+// Why a typed key was dropped, when the user should be told: the key was
+// the other decimal mark (a "." typed under a comma locale, a "," under a
+// point locale), which would otherwise silently make 12.50 into 1250. For
+// every other key, kept or dropped, nothing. With ",":
+//   ('.', Main, "12") -> "The decimal separator is ','."    ('a', Main, "") -> none
+std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
+                                          const NumberFormat& format);
+
+// How long the hint stays unless the next key takes it away.
+inline constexpr int kDroppedKeyHintMs = 2500;
+
+enum class TextSource {
+  Paste,
+  Drop,
+  PrimarySelection,
+  AssistiveTechnology,  // text a screen reader or another assistive tool sets
+  InputMethod,
+};
 
 // The part of the box's text that the incoming text replaces.
 struct Selection {
@@ -52,9 +69,9 @@ struct Refusal {
 };
 
 // Text that arrives in one piece, in place of `selection` of `boxText`:
-// - from a paste, a drop or the primary selection it is taken up to its
-//   first line break (CR or LF) and not filtered: the conversion reports
-//   text that is no number;
+// - from a paste, a drop, the primary selection or assistive technology it
+//   is taken up to its first line break (CR or LF) and not filtered: the
+//   conversion reports text that is no number;
 // - from an input method each character passes TypedKey as if typed, in
 //   order, against the text before it; the others are dropped (backspace
 //   too: a commit inserts);

@@ -1,6 +1,7 @@
 #include "form/layout.h"
 
 #include "app_info.h"
+#include "conversion/number_format.h"
 #include "form/texts.h"
 
 namespace kalto::form {
@@ -67,6 +68,14 @@ std::span<const Control, kControlCount> Controls() { return kControls; }
 
 const Control& ControlOf(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
 
+std::string StartText(const Control& control, const NumberFormat& format) {
+  std::string text(control.startText);
+  if (control.id == LabelTaux) {
+    for (char& c : text) c = c == ',' ? format.decimalSeparator : c;
+  }
+  return text;
+}
+
 ControlId ShownBy(Display display) {
   switch (display) {
     case Display::Country: return LabelPays;
@@ -79,6 +88,8 @@ ControlId ShownBy(Display display) {
   }
   return LabelPays;
 }
+
+bool OffersCopy(ControlId id) { return id == LabelResultat1 || id == LabelResultat2; }
 
 ControlId BoxOf(AmountBox box) { return box == AmountBox::Currency ? EditDevise : EditEuro; }
 

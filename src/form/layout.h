@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "conversion/converter.h"
@@ -107,9 +108,17 @@ inline constexpr Colour kEditBorder{{0, 0, 0}, SystemRole::WindowFrame};
 std::span<const Control, kControlCount> Controls();
 const Control& ControlOf(ControlId id);
 
+// A control's start text for the user's separator: the layout writes the
+// rate line's number with a comma, and it shows the user's mark from the
+// start (under "." the rate line reads "1 Euros  =  6.55957 Francs").
+std::string StartText(const Control& control, const NumberFormat& format);
+
 // The label that shows each of the converter's texts, and the box that
 // holds each amount.
 ControlId ShownBy(Display display);
 ControlId BoxOf(AmountBox box);
+
+// The two result labels offer their amount to copy (a right click, "Copy").
+bool OffersCopy(ControlId id);
 
 }  // namespace kalto::form

@@ -33,11 +33,26 @@ inline constexpr std::string_view kApplicationErrorCaption = "Application Error"
 //   (40000, 32767) -> "The text is too long for an amount: 40000 characters, at most 32767"
 std::string TextTooLongMessage(std::size_t length, std::size_t limit);
 
-// The error box's text for a failure's message: the message, plus "." when
-// its last byte is above "." (a letter, a digit, any byte of a character
-// beyond ASCII). Bytes are compared unsigned.
+// What copying a result puts on the clipboard: its amount as shown,
+// without the unit.
+//   "7642980,48 Lire Italienne" -> "7642980,48"    "6,55957E18 Francs" -> "6,55957E18"    "0" -> "0"
+std::string CopiedAmount(std::string_view resultText);
+
+// The hint shown when the other decimal mark was typed and dropped.
+//   ',' -> "The decimal separator is ','."
+std::string DecimalSeparatorHint(char separator);
+
+// The error box's text for a failure's message (UTF-8): the message, plus
+// "." when its last byte is above "." (a letter, a digit, any byte of a
+// character beyond ASCII; bytes compared unsigned); then every character
+// that prints as nothing or as a blank, other than the ordinary space
+// (control characters, tabs, no-break and other spaces, zero-width and
+// other invisible format characters), written as <U+XXXX> (upper-case hex,
+// at least four digits), so that a pasted "12,5" with a zero-width space
+// does not read as a valid number in the message.
 //   "'12a' is not a valid floating point value" -> "... value."
 //   "Done." -> "Done."    "(1)" -> "(1)"    "" -> ""
+//   "'12,5\u200B' is not ..." -> "'12,5<U+200B>' is not ... value."
 std::string ErrorBoxText(std::string_view message);
 
 }  // namespace kalto::form

@@ -6,10 +6,14 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <variant>
+
+#include "qt/amount_edit_accessible.h"
+#include "qt/tip_label.h"
 
 namespace kalto {
 namespace {
@@ -33,6 +37,41 @@ AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(
   setFrame(false);
   setTextMargins(-1, 1, -1, 1);
   setMaxLength(static_cast<int>(form::kMaxAmountLength));
+  hintTime_.setSingleShot(true);
+  hintTime_.setInterval(form::kDroppedKeyHintMs);
+  connect(&hintTime_, &QTimer::timeout, this, &AmountEdit::hideHint);
+}
+
+void AmountEdit::insertFromAssistiveTechnology(const QString& text, form::Selection selection) {
+  if (isReadOnly()) return;
+  const auto piece = admitted(text, selection, form::TextSource::AssistiveTechnology);
+  if (!piece) return;
+  setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
+  if (selection.length == 0) setCursorPosition(static_cast<int>(selection.start));
+  insert(*piece);
+}
+
+void AmountEdit::installAccessibility() {
+  QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+    auto* edit = qobject_cast<AmountEdit*>(object);
+    return edit != nullptr ? new AmountEditAccessible(edit) : nullptr;
+  });
+}
+
+// Below the box, in the window's tooltip look; screen readers read it as a
+// tooltip.
+void AmountEdit::showHint(const QString& text) {
+  if (hint_ == nullptr) hint_ = NewTipLabel(this, "separatorHint");
+  hint_->setText(text);
+  hint_->adjustSize();
+  hint_->move(mapToGlobal(QPoint(0, height() + 2)));
+  hint_->show();
+  hintTime_.start();
+}
+
+void AmountEdit::hideHint() {
+  hintTime_.stop();
+  if (hint_ != nullptr) hint_->hide();
 }
 
 void AmountEdit::paintEvent(QPaintEvent* event) {
@@ -43,6 +82,7 @@ void AmountEdit::paintEvent(QPaintEvent* event) {
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
+  hideHint();  // any key takes the last one's hint away
   const QString text = event->text();
   if (text.isEmpty() && event->matches(QKeySequence::Paste)) {  // Shift+Insert
     pasteFrom(QClipboard::Clipboard);
@@ -57,10 +97,13 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   // The keypad's decimal key gives "." or "," by keyboard layout.
   const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) != 0 && (text == "." || text == ",");
   const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
-  const auto taken = form::TypedKey(typed, keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main,
-                                    this->text().toStdU16String(), format_);
+  const form::KeyKind kind = keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
+  const std::u16string boxText = this->text().toStdU16String();
+  const auto taken = form::TypedKey(typed, kind, boxText, format_);
   if (!taken) {
-    event->accept();  // dropped: the box never sees it
+    // Dropped: the box never sees it, and the other mark says why.
+    if (const auto hint = form::DroppedKeyHint(typed, kind, boxText, format_)) showHint(QString::fromStdString(*hint));
+    event->accept();
     return;
   }
   if (keypadDecimal) {

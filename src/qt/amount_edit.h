@@ -5,18 +5,23 @@
 // key types the separator, and text that arrives in one piece (the context
 // menu's Paste, Shift+Insert, the X primary selection on a middle click, a
 // drop) is taken up to its first line break or refused whole, with
-// textRefused, when the box would grow too long. Keys that deliver no
+// textRefused, when the box would grow too long. The other decimal mark,
+// typed and dropped, shows a hint below the box saying which mark is the
+// separator, until the next key or for 2.5 s. Keys that deliver no
 // character (arrows, Home, End, Delete) are not filtered. The context menu
 // shows no shortcuts: the filter drops the control characters that Ctrl+Z,
 // Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type.
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTimer>
 #include <optional>
 
 #include "form/entry_rules.h"
 
 #include "conversion/number_format.h"
+
+class QLabel;
 
 namespace kalto {
 
@@ -25,6 +30,13 @@ class AmountEdit : public QLineEdit {
 
  public:
   explicit AmountEdit(const NumberFormat& format, QWidget* parent = nullptr);
+
+  // Text that assistive technology puts in place of `selection`, through
+  // the same rules as a paste.
+  void insertFromAssistiveTechnology(const QString& text, form::Selection selection);
+
+  // Describes every AmountEdit to assistive technology; called once at start.
+  static void installAccessibility();
 
  signals:
   // Text that arrived in one piece was refused; `message` says why.
@@ -43,8 +55,12 @@ class AmountEdit : public QLineEdit {
   // (after textRefused) when they refuse it.
   std::optional<QString> admitted(const QString& text, form::Selection selection, form::TextSource source);
   void pasteFrom(QClipboard::Mode mode);
+  void showHint(const QString& text);
+  void hideHint();
 
   NumberFormat format_;
+  QLabel* hint_ = nullptr;  // a tooltip window, object name "separatorHint", once shown
+  QTimer hintTime_;
 };
 
 }  // namespace kalto

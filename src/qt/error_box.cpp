@@ -5,12 +5,14 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
 
 #include "conversion/exceptions.h"
+#include "form/layout.h"
 #include "form/texts.h"
 #include "qt/form_qt.h"
 
@@ -69,6 +71,41 @@ std::string MessageOf(const std::exception& failure) {
   return own != nullptr ? own->Message() : failure.what();
 }
 
+// Puts the box back whenever the window manager minimises it: some (openbox)
+// offer a dialog's minimise button whatever the dialog asks, and minimise
+// its owner with it, leaving the program hidden and blocked by a box
+// nobody sees.
+class StaysShown : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange && box != nullptr && box->isMinimized()) {
+      QTimer::singleShot(0, box, [box] {
+        if (QWidget* owner = box->parentWidget(); owner != nullptr && owner->isMinimized()) owner->showNormal();
+        box->showNormal();
+        box->raise();
+        box->activateWindow();
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The window the box belongs to: the active one, or, when the program is
+// not the active one (a drop from another program, text set by assistive
+// technology), the main window, so that the box shows over it all the same.
+QWidget* Owner() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  const QList<QWidget*> windows = QApplication::topLevelWidgets();
+  const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->objectName() == ToQString(form::kWindow.objectName);
+  });
+  return main != windows.end() ? *main : nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner) {
@@ -77,6 +114,7 @@ std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& 
   // A dialog with a title and a close button, nothing to minimise or
   // maximise, whatever the window manager or compositor would add.
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  box->installEventFilter(new StaysShown(box.get()));
   // Wide enough for its caption, which a title bar drawn by the program
   // itself (on Wayland) would otherwise cut: the caption's width with room
   // for its larger font, the icon and the title bar's buttons, at most 640 px.
@@ -98,7 +136,7 @@ QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().lef
 
 void ReportError(const std::string& message) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  Present(ErrorBoxCaption(), ErrorBoxText(message), QApplication::activeWindow());
+  Present(ErrorBoxCaption(), ErrorBoxText(message), Owner());
 }
 
 void ReportFailure(const std::exception& failure) { ReportError(MessageOf(failure)); }

@@ -1,8 +1,15 @@
 #include "qt/form_label.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHash>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRawFont>
+
+#include "form/texts.h"
 
 namespace kalto {
 namespace {
@@ -39,6 +46,26 @@ FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(s
   setMargin(0);
   setIndent(0);
   setAlignment(sizing == Sizing::Auto ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void FormLabel::offerCopy() { offersCopy_ = true; }
+
+void FormLabel::contextMenuEvent(QContextMenuEvent* event) {
+  if (!offersCopy_) {
+    QLabel::contextMenuEvent(event);
+    return;
+  }
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The entry boxes' own menu's label for it.
+  menu->addAction(QLineEdit::tr("&Copy"), this, [this] {
+    const QString amount = QString::fromStdString(form::CopiedAmount(text().toStdString()));
+    QApplication::clipboard()->setText(amount, QClipboard::Clipboard);
+    if (QApplication::clipboard()->supportsSelection())
+      QApplication::clipboard()->setText(amount, QClipboard::Selection);
+  });
+  menu->popup(event->globalPos());
+  event->accept();
 }
 
 void FormLabel::setText(const QString& text) {

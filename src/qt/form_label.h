@@ -21,8 +21,16 @@ class FormLabel : public QLabel {
   // Sets the text and, for an auto-sized label, its new extent at once.
   void setText(const QString& text);
 
+  // A right click offers "Copy", which puts the label's amount (its text
+  // without the unit) on the clipboard, and on the X primary selection.
+  void offerCopy();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
  private:
   Sizing sizing_;
+  bool offersCopy_ = false;
 };
 
 }  // namespace kalto

@@ -5,9 +5,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScreen>
-#include <QStyle>
-#include <QToolTip>
 #include <algorithm>
+
+#include "qt/tip_label.h"
 
 namespace kalto {
 
@@ -23,17 +23,7 @@ HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control) {
 // The tooltip window, made when first needed: its font costs start-up time.
 QLabel* HoverHint::tip() {
   if (tip_ != nullptr) return tip_;
-  tip_ = new QLabel(control_, Qt::ToolTip);
-  tip_->setObjectName("hint");
-  tip_->setTextFormat(Qt::PlainText);
-  tip_->setPalette(QToolTip::palette());
-  tip_->setFont(QToolTip::font());
-  tip_->setForegroundRole(QPalette::ToolTipText);
-  tip_->setBackgroundRole(QPalette::ToolTipBase);
-  tip_->setAutoFillBackground(true);
-  tip_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  tip_->setMargin(1 + tip_->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip_));
-  tip_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tip_ = NewTipLabel(control_, "hint");
   return tip_;
 }
 

@@ -110,7 +110,10 @@ void MainWindow::createControls(const NumberFormat& format) {
     widget->setObjectName(ToQString(spec.objectName));
     widget->setGeometry(ToQRect(spec.rect));
     // After the stored rectangle: an auto-sized label measures its start text.
-    if (auto* label = qobject_cast<FormLabel*>(widget)) label->setText(ToQString(spec.startText));
+    if (auto* label = qobject_cast<FormLabel*>(widget)) {
+      label->setText(ToQString(form::StartText(spec, format)));
+      if (form::OffersCopy(spec.id)) label->offerCopy();
+    }
     if (spec.cursor != form::Cursor::Default) widget->setCursor(CursorShape(spec.cursor));
     if (spec.tabOrder < 0) {
       // A press on a painted control never reaches the surface, where it

@@ -1,5 +1,10 @@
 #include "qt/startup.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -7,10 +12,51 @@
 #include <QPixmap>
 
 #include "app_info.h"
+#include "qt/amount_edit.h"
 #include "qt/link_label.h"
 
 namespace kalto {
 namespace {
+
+// Qt's messages while the application starts, held back.
+struct HeldMessage {
+  QtMsgType type;
+  std::string file, function, category;
+  int line;
+  QString text;
+};
+struct Starting {
+  QtMessageHandler previous = nullptr;
+  std::vector<HeldMessage> held;
+};
+Starting* starting = nullptr;
+
+// Which display could not be opened, in one line.
+std::string MissingDisplay() {
+  const auto variable = [](const char* name) -> std::string {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  const std::string platform = variable("QT_QPA_PLATFORM");
+  const std::string x11 = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
+  if (platform.rfind("wayland", 0) == 0) {
+    return "cannot open the Wayland display '" + (wayland.empty() ? std::string("wayland-0") : wayland) + "'";
+  }
+  if (!platform.empty() && platform.rfind("xcb", 0) != 0) return "cannot start the display platform '" + platform + "'";
+  if (x11.empty()) return "no display to open: DISPLAY is not set";
+  return "cannot open display '" + x11 + "'";
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "kalto: %s\n", MissingDisplay().c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  const auto copy = [](const char* text) { return std::string(text != nullptr ? text : ""); };
+  starting->held.push_back(
+      {type, copy(context.file), copy(context.function), copy(context.category), context.line, message});
+}
 
 // Debian's fonts-wine ships a free Tahoma outside fontconfig's paths. Its
 // bold face has the regular face's stroke weight, so only the regular face
@@ -21,6 +67,20 @@ void RegisterTahoma() {
 }
 
 }  // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+  Starting messages;
+  starting = &messages;
+  messages.previous = qInstallMessageHandler(HoldMessage);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(messages.previous);
+  starting = nullptr;
+  for (const HeldMessage& held : messages.held) {
+    const QMessageLogContext context(held.file.c_str(), held.line, held.function.c_str(), held.category.c_str());
+    qt_message_output(held.type, context, held.text);
+  }
+  return application;
+}
 
 void PrepareApplication(QApplication& application) {
   application.setApplicationName("kalto");
@@ -34,6 +94,7 @@ void PrepareApplication(QApplication& application) {
   icon.addPixmap(QPixmap(":/MAINICON@2x", "PNG"));  // drawn at 64 px for dense screens
   application.setWindowIcon(icon);
   LinkLabel::installAccessibility();
+  AmountEdit::installAccessibility();
   RegisterTahoma();
   // The window's font for every widget, the entry boxes too, which would
   // otherwise first lay out in the desktop's editor font (two more fonts to

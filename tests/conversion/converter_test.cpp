@@ -186,20 +186,18 @@ TEST_F(ConverterTest, SelectionOutsideTheTableKeepsTheState) {
   }
 }
 
-TEST_F(ConverterTest, ABoxHoldingExactlyZeroStopsTheRefresh) {
+// A box holding exactly "0" once stopped the refresh, leaving the other
+// result in the old currency under the new currency's labels.
+TEST_F(ConverterTest, ASelectionRefreshesBothResultsWhateverTheBoxesHold) {
   view.currency = "1000";
   converter.ConvertCurrencyAmount();
-  view.euro = "0";
-  Select(3);
-  EXPECT_EQ(view.shown[Display::EuroResult], "152,45 Euros");  // the old rate's result
-  EXPECT_EQ(view.shown.count(Display::CurrencyResult), 0U);
-  for (const char* notExactlyZero : {"00", "0,", ",0"}) {
-    view.euro = notExactlyZero;
-    Select(0);
-    EXPECT_EQ(view.shown[Display::EuroResult], "152,45 Euros");
-    EXPECT_EQ(view.shown[Display::CurrencyResult], "0,00 Francs");
+  for (const char* euro : {"0", "00", "0,", ",0", ""}) {
+    view.euro = euro;
     Select(3);
-    EXPECT_EQ(view.shown[Display::EuroResult], "6,01 Euros");
+    EXPECT_EQ(view.shown[Display::EuroResult], "6,01 Euros") << euro;
+    EXPECT_EQ(view.shown[Display::CurrencyResult], *euro == '\0' ? "0" : "0,00 Pesetas") << euro;
+    Select(0);
+    EXPECT_EQ(view.shown[Display::EuroResult], "152,45 Euros") << euro;
   }
 }
 

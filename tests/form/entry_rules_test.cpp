@@ -44,6 +44,17 @@ TEST(TypedKey, TheFilterDecidesAndTheKeypadTypesTheSeparator) {
   }
 }
 
+// Only the other decimal mark, typed and dropped, says why.
+TEST(DroppedKeyHint, OnlyForTheOtherMark) {
+  EXPECT_EQ(DroppedKeyHint('.', KeyKind::Main, u"12", kComma), "The decimal separator is ','.");
+  EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1000", kPoint), "The decimal separator is '.'.");
+  EXPECT_EQ(DroppedKeyHint('.', KeyKind::Main, u"1,2", kComma), "The decimal separator is ','.");
+  EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", kComma), std::nullopt);  // a second separator
+  EXPECT_EQ(DroppedKeyHint('a', KeyKind::Main, u"", kComma), std::nullopt);
+  EXPECT_EQ(DroppedKeyHint('5', KeyKind::Main, u"", kComma), std::nullopt);  // taken
+  EXPECT_EQ(DroppedKeyHint('.', KeyKind::KeypadDecimal, u"", kComma), std::nullopt);
+}
+
 TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
   struct Case {
     std::u16string box;
@@ -61,6 +72,7 @@ TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
       {u"", {}, u"3,4,5 x", TextSource::InputMethod, u"3,45", u"3,45"},                 // filtered as typed
       {u"1,", {2, 0}, u"5,\b6", TextSource::InputMethod, u"56", u"1,56"},
       {u"12", {9, 9}, u"3", TextSource::Paste, u"3", u"123"},  // a selection past the end is clamped
+      {u"", {}, u"12\n34", TextSource::AssistiveTechnology, u"12", u"12"},
   };
   for (const Case& c : cases) {
     const auto outcome = InsertText(c.box, c.selection, c.incoming, c.source, kComma);

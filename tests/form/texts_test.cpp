@@ -1,5 +1,7 @@
 #include "form/texts.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace kalto::form {
@@ -18,6 +20,31 @@ TEST(ErrorBoxText, AddsAFullStopAfterALastByteAboveTheFullStop) {
       {"", ""},
   };
   for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message;
+}
+
+// What prints as nothing or as a blank, other than the ordinary space, is
+// named, so that the quoted text shows what was really pasted.
+TEST(ErrorBoxText, NamesCharactersThatPrintAsNothingOrABlank) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"'12,5\u200B' x", "'12,5<U+200B>' x."},              // zero-width space
+      {"'12\u00A0500' x", "'12<U+00A0>500' x."},            // no-break space
+      {"'1\u202F000' x", "'1<U+202F>000' x."},              // narrow no-break space
+      {"'\t1 2\r' x", "'<U+0009>1 2<U+000D>' x."},          // a tab; the ordinary space stays
+      {"'\u202E123\uFEFF' x", "'<U+202E>123<U+FEFF>' x."},  // right-to-left override, byte order mark
+      {"'\u00AD\u2060\u3000' x", "'<U+00AD><U+2060><U+3000>' x."},
+      {"'\U000E0041' x", "'<U+E0041>' x."},  // a tag character: more than four digits
+      {"'é€\u0661' x", "'é€\u0661' x."},     // visible characters stay
+      {"'12\xFF' x", "'12\xFF' x."},         // a byte of no character stays
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message;
+  EXPECT_EQ(ErrorBoxText(std::string("'1\0002' x", 7)), "'1<U+0000>2' x.");
+}
+
+TEST(CopiedAmount, IsTheResultWithoutItsUnit) {
+  EXPECT_EQ(CopiedAmount("7642980,48 Lire Italienne"), "7642980,48");
+  EXPECT_EQ(CopiedAmount("6,55957E18 Francs"), "6,55957E18");
+  EXPECT_EQ(CopiedAmount("-10399,13 Pesetas"), "-10399,13");
+  EXPECT_EQ(CopiedAmount("0"), "0");
 }
 
 }  // namespace

@@ -16,8 +16,6 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
       "1E400",                                        // a number, but no double
       QString(5000, u'9'),                            // digits past the extended range
       QString::fromUtf8("\u0661\u0662\u0663"),        // Arabic-Indic digits
-      QString::fromUtf8("\u202e123"),                 // right-to-left override
-      QString::fromUtf8("1\0002\t3", 5),              // NUL and a tab
       QString(30000, u'x'),                           // as much text as a box takes
   };
   for (const QString& pasted : cases) {

@@ -75,11 +75,18 @@ drag() {  # drag BUTTON X Y: by (50, 40) in small steps
 QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 "$kalto" >"$scratch/kalto.log" 2>&1 &
 kalto_pid=$!
 screen_pids+=($kalto_pid)
-wait_until 10 eval 'shot start && [[ -n $(first start 542929) ]]'
+pixel() { convert "$scratch/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# The window in place at its full size (Weston zooms a new window in): its
+# first maroon pixel is its top-left corner, with the close disc 377 px right.
+settled() {
+  shot start
+  read -r x y < <(first start 542929)
+  [[ -n ${x:-} && $(pixel start $((x + 377)) $((y + 12))) == "#FF0000" ]]
+}
+wait_until 15 settled
 read -r x y < <(first start 542929)
 [[ -n ${x:-} ]] || { echo "FAILED: no window appeared"; cat "$scratch/kalto.log"; exit 1; }
 
-pixel() { convert "$scratch/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
 check "plain maroon surface" test "$(pixel start $((x + 200)) $((y + 60)))" = "#542929"
 check "the close disc in its corner" test "$(pixel start $((x + 377)) $((y + 12)))" = "#FF0000"
 read -r disc_x disc_y < <(first start FF0000)
