@@ -42,13 +42,18 @@ AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(
   connect(&hintTime_, &QTimer::timeout, this, &AmountEdit::hideHint);
 }
 
+// Done once the call from assistive technology has returned: an error box
+// (a refused text, a text that is no number) is modal, and the screen
+// reader would wait for its call until the user closed it.
 void AmountEdit::insertFromAssistiveTechnology(const QString& text, form::Selection selection) {
-  if (isReadOnly()) return;
-  const auto piece = admitted(text, selection, form::TextSource::AssistiveTechnology);
-  if (!piece) return;
-  setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
-  if (selection.length == 0) setCursorPosition(static_cast<int>(selection.start));
-  insert(*piece);
+  QTimer::singleShot(0, this, [this, text, selection] {
+    if (isReadOnly()) return;
+    const auto piece = admitted(text, selection, form::TextSource::AssistiveTechnology);
+    if (!piece) return;
+    setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
+    if (selection.length == 0) setCursorPosition(static_cast<int>(selection.start));
+    insert(*piece);
+  });
 }
 
 void AmountEdit::installAccessibility() {
@@ -58,20 +63,24 @@ void AmountEdit::installAccessibility() {
   });
 }
 
-// Below the box, in the window's tooltip look; screen readers read it as a
-// tooltip.
+// Below the box, in the window's tooltip look. Screen readers, which see no
+// tooltip window, get it as the box's description while it shows: a change
+// of the focused control's description is read out.
 void AmountEdit::showHint(const QString& text) {
   if (hint_ == nullptr) hint_ = NewTipLabel(this, "separatorHint");
   hint_->setText(text);
   hint_->adjustSize();
   hint_->move(mapToGlobal(QPoint(0, height() + 2)));
   hint_->show();
+  setAccessibleDescription(text);
   hintTime_.start();
 }
 
 void AmountEdit::hideHint() {
   hintTime_.stop();
-  if (hint_ != nullptr) hint_->hide();
+  if (hint_ == nullptr || !hint_->isVisible()) return;
+  hint_->hide();
+  setAccessibleDescription({});
 }
 
 void AmountEdit::paintEvent(QPaintEvent* event) {

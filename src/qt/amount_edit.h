@@ -32,7 +32,7 @@ class AmountEdit : public QLineEdit {
   explicit AmountEdit(const NumberFormat& format, QWidget* parent = nullptr);
 
   // Text that assistive technology puts in place of `selection`, through
-  // the same rules as a paste.
+  // the same rules as a paste, as soon as the event loop runs again.
   void insertFromAssistiveTechnology(const QString& text, form::Selection selection);
 
   // Describes every AmountEdit to assistive technology; called once at start.

@@ -8,7 +8,7 @@ class QWidget;
 namespace kalto {
 
 // A hidden tooltip window owned by `owner`, named `objectName`, for plain
-// text; assistive technology reads it as a tooltip.
+// text.
 QLabel* NewTipLabel(QWidget* owner, const char* objectName);
 
 }  // namespace kalto

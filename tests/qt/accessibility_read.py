@@ -2,7 +2,13 @@
 the names and roles of its controls, and conversion results read back after
 amounts come in through the real X server: typed, typed with the keypad's
 decimal key, and pasted from the X primary selection with a middle click.
-Kalto runs under a French locale. Prints 'N passed, N failed'."""
+Then the mends a user meets: the other decimal mark dropped with a hint
+(read as the box's description), a result copied from its menu, text set
+through the accessibility bus going through the paste rules, and the error
+box over Kalto's window while another program is active.
+Kalto runs under the Occitan locale, whose decimal mark is the comma.
+  accessibility_read.py AUTHOR_URL KALTO_PID
+Prints 'N passed, N failed'."""
 
 import subprocess
 import sys
@@ -10,7 +16,7 @@ import time
 
 import pyatspi
 
-from atspi_tree import controls, find_application, labelled
+from atspi_tree import controls, find_application, labelled, walk
 
 passed = failed = 0
 
@@ -86,6 +92,103 @@ subprocess.run(["xclip", "-selection", "primary"], input=b"1,5\nmore lines\n", c
 subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "2"], check=True)
 result = read_back("Résultat en monnaie nationale", "9,84 Francs")
 check("the primary selection pastes as 1,5 (got %r)" % result, result == "9,84 Francs")
+
+
+
+def wait_for(condition, seconds=5):
+    """Whether `condition()` holds within `seconds`."""
+    deadline = time.time() + seconds
+    while not condition():
+        if time.time() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def x11(*command):
+    return subprocess.run(command, capture_output=True, text=True).stdout.strip()
+
+
+def box_text(node):
+    return node.queryText().getText(0, -1)
+
+
+def description(node):
+    """The node's description as it is now, not as the bus's cache holds it."""
+    node.clear_cache()
+    return node.description
+
+
+def error_boxes():
+    """The error boxes showing, as (node, its texts)."""
+    return [(node, [n.name for n in walk(node)]) for role, _, _, node in controls(app) if role in ("alert", "dialog")]
+
+
+# The other decimal mark is dropped, and the box's description says why
+# until the next key.
+euro_box.queryEditableText().setTextContents("")
+subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1",
+                "type", "--delay", "30", "12."], check=True)
+hint = "The decimal separator is ','."
+check("the box's description tells the mark (%r)" % description(euro_box),
+      wait_for(lambda: description(euro_box) == hint))
+subprocess.run(["xdotool", "type", "5"], check=True)
+check("the next key takes the hint away", wait_for(lambda: description(euro_box) == ""))
+check("the point was dropped under a comma locale (box %r)" % box_text(euro_box), box_text(euro_box) == "125")
+
+# A result's menu copies its amount without the unit.
+euro_box.queryEditableText().setTextContents("12")
+result = read_back("Résultat en monnaie nationale", "78,71 Francs")
+label = labelled(app, "Résultat en monnaie nationale")
+lx, ly, lw, lh = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+subprocess.run(["xdotool", "mousemove", str(lx + lw // 2), str(ly + lh // 2), "click", "3"], check=True)
+subprocess.run(["xdotool", "sleep", "0.3", "key", "Down", "Return"], check=True)
+copied = lambda selection: x11("xclip", "-o", "-selection", selection)
+check("Copy puts '78,71' on the clipboard (got %r)" % copied("clipboard"),
+      wait_for(lambda: copied("clipboard") == "78,71"))
+check("and on the primary selection (got %r)" % copied("primary"), copied("primary") == "78,71")
+
+# Text set through the accessibility bus takes the paste rules: up to its
+# first line break, and refused whole when too long, with the error box.
+euro_box.queryEditableText().setTextContents("2\n34")
+check("text set by assistive technology stops at its line break (box %r)" % box_text(euro_box),
+      wait_for(lambda: box_text(euro_box) == "2"))
+euro_box.queryEditableText().setTextContents("9" * 40000)
+check("40,000 characters set by assistive technology bring up the error box", wait_for(lambda: len(error_boxes()) == 1))
+texts = error_boxes()[0][1] if error_boxes() else []
+check("which says they are too long (%r)" % texts,
+      any("40000 characters, at most 32767." in t for t in texts if t))
+subprocess.run(["xdotool", "key", "Return"], check=True)
+check("Return closes it", wait_for(lambda: not error_boxes()))
+check("and the box keeps its text", box_text(euro_box) == "2")
+
+# The error box belongs to Kalto's window, above it, even while another
+# program is active; minimised, it comes back.
+main_window = x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split()[0]
+other = subprocess.Popen(["xmessage", "-center", "another program"], stderr=subprocess.DEVNULL)
+other_window = ""
+if wait_for(lambda: x11("xdotool", "search", "--onlyvisible", "--class", "xmessage") != ""):
+    other_window = x11("xdotool", "search", "--onlyvisible", "--class", "xmessage").split()[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", other_window])
+check("another program is active", x11("xdotool", "getactivewindow") == other_window != "")
+euro_box.queryEditableText().setTextContents("abc")
+ours = lambda: [w for w in x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split() if w != main_window]
+check("the error box shows", wait_for(lambda: len(ours()) == 1))
+box_window = ours()[0] if ours() else "0"
+transient = x11("xprop", "-id", box_window, "WM_TRANSIENT_FOR")
+check("it belongs to Kalto's window (%s)" % transient, transient.endswith(hex(int(main_window))))
+stacking = [int(w, 16) for w in x11("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].replace(",", " ").split()]
+check("it is stacked above Kalto's window",
+      int(box_window) in stacking and int(main_window) in stacking
+      and stacking.index(int(box_window)) > stacking.index(int(main_window)))
+subprocess.run(["xdotool", "windowminimize", box_window])
+viewable = lambda window: "IsViewable" in x11("xwininfo", "-id", window)
+check("minimised, it comes back", wait_for(lambda: viewable(box_window) and viewable(main_window)))
+subprocess.run(["xdotool", "windowactivate", "--sync", box_window])
+subprocess.run(["xdotool", "key", "Return"], check=True)
+check("Return closes it", wait_for(lambda: not ours()))
+other.kill()
 
 print("%d passed, %d failed" % (passed, failed))
 sys.exit(1 if failed else 0)
