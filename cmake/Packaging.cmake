@@ -3,9 +3,14 @@ include(GNUInstallDirs)
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 
+# The program stripped, as the package ships it, also by a plain
+# cmake --install.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS kalto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop}/${KALTO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${desktop}/${KALTO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The AppStream description names the author's address as its home page.
+configure_file(${desktop}/${KALTO_APP_ID}.metainfo.xml.in ${PROJECT_BINARY_DIR}/desktop/${KALTO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${KALTO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # The Debian documentation: the copyright file, the changelog and the
 # manual page, the last two compressed as Debian wants them.
 set(debian ${PROJECT_SOURCE_DIR}/resources/debian)
@@ -21,7 +26,7 @@ add_custom_target(debian_docs ALL DEPENDS ${docs}/changelog.gz ${docs}/kalto.1.g
 install(FILES ${debian}/copyright ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalto)
 install(FILES ${docs}/kalto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-foreach(size 32 48 64 128 256)
+foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/kalto-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${KALTO_APP_ID}.png)
@@ -31,9 +36,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalto)
 set(CPACK_PACKAGE_VENDOR "Tarnovelle")
 set(CPACK_PACKAGE_CONTACT "Kalto developers <kalto@tarnovelle.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "euro converter for the twelve currencies the euro replaced")
-set(CPACK_PACKAGE_DESCRIPTION "Kalto converts amounts between the euro and the twelve national currencies\n\
-that the euro replaced, at their fixed rates, as you type.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "euro converter for the first twelve currencies the euro replaced")
+set(CPACK_PACKAGE_DESCRIPTION "Kalto converts amounts between the euro and the first twelve currencies\n\
+the euro replaced (1999-2002), at their fixed rates, as you type. For the\n\
+drachma it keeps the rate it has always used, 333.37 per euro, not the\n\
+official 340.750: every drachma result is about 2.2 % off the legal one.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${KALTO_AUTHOR_URL}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

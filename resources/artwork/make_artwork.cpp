@@ -5,7 +5,7 @@
 //   close.png   the close disc, 14 x 14, four colours, silver surround
 //   icons/kalto-SIZE.png  the icon on a transparent ground: 32 x 32 in the
 //               16-colour palette (the window's icon), and full colour at the
-//               larger sizes desktops ask for
+//               other sizes desktops ask for, 16 to 256
 //   NAME@2x.EXT the window's pictures (background, close disc, window icon)
 //               drawn again at twice the size, for screens of double density
 // Usage: make_artwork OUTPUT_DIR   (runs headless: QT_QPA_PLATFORM=offscreen)
@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
   // icons keep every shade of the same drawing.
   ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png") &&
        Save(SixteenColours(IconArt(64)), dir, "icons/kalto-32@2x.png");
-  for (int size : {48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 48, 64, 128, 256}) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }
   return ok ? 0 : 1;

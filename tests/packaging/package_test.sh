@@ -22,11 +22,11 @@ id=example.tarnovelle.Kalto
 check "program in bin/" test -x "$root/usr/bin/kalto"
 check "desktop entry" test -f "$root/usr/share/applications/$id.desktop"
 check "AppStream metainfo" test -f "$root/usr/share/metainfo/$id.metainfo.xml"
-for size in 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
   check "icon ${size}x${size}" test -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
-check "appstreamcli validate" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-wayland fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
@@ -34,6 +34,15 @@ done
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
 check "version from the project" test "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^kalto (\(.*\)).*/\1/p' "$build/debian/changelog")"
 check "manual page" test -f "$root/usr/share/man/man1/kalto.1.gz"
+homepage=$(dpkg-deb -f "$deb" Homepage)
+check "the AppStream home page is the package's ($homepage)" \
+  grep -qF "<url type=\"homepage\">$homepage</url>" "$root/usr/share/metainfo/$id.metainfo.xml"
+check "icons at 16, 22 and 24 px too" test -f "$root/usr/share/icons/hicolor/16x16/apps/$id.png"
+
+# A plain cmake --install installs the program stripped, as the package does.
+cmake --install "$build" --prefix "$scratch/installed" >/dev/null
+check "cmake --install strips the program" \
+  sh -c "file -L '$scratch/installed/bin/kalto' | grep -q ', stripped'"
 check "copyright file" test -f "$root/usr/share/doc/kalto/copyright"
 
 # lintian, pedantic: no error and no warning (its notes on running as root
