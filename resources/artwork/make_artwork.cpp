@@ -8,10 +8,15 @@
 //               other sizes desktops ask for, 16 to 256
 //   NAME@2x.EXT the window's pictures (background, close disc, window icon)
 //               drawn again at twice the size, for screens of double density
+//   close.bmp   the close disc again as a bitmap, and icons/kalto.ico the
+//               icon at 16, 24, 32, 48, 64 and 256 px in one Windows icon
+//               file, for the Windows program's resources
 // Usage: make_artwork OUTPUT_DIR   (runs headless: QT_QPA_PLATFORM=offscreen)
 // Everything is deterministic, so running it again gives the same files.
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -246,6 +251,41 @@ bool Save(const QImage& image, const QDir& dir, const char* name) {
   return false;
 }
 
+// A Windows icon file holding `images`, each stored as a PNG (which Windows
+// reads since Vista): a 6-byte header, a 16-byte entry per image, the data.
+bool SaveIcon(const std::vector<QImage>& images, const QDir& dir, const char* name) {
+  QByteArray header, data;
+  const auto put16 = [](QByteArray& out, int value) {
+    out.append(static_cast<char>(value & 0xFF)).append(static_cast<char>(value >> 8 & 0xFF));
+  };
+  const auto put32 = [&](QByteArray& out, qsizetype value) {
+    put16(out, static_cast<int>(value & 0xFFFF));
+    put16(out, static_cast<int>(value >> 16 & 0xFFFF));
+  };
+  put16(header, 0);
+  put16(header, 1);  // an icon
+  put16(header, static_cast<int>(images.size()));
+  const qsizetype first = 6 + 16 * static_cast<qsizetype>(images.size());
+  for (const QImage& image : images) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return false;
+    header.append(static_cast<char>(image.width() & 0xFF))
+        .append(static_cast<char>(image.height() & 0xFF));  // 256 is 0
+    header.append('\0').append('\0');                       // no palette count, reserved
+    put16(header, 1);                                       // planes
+    put16(header, 32);                                      // bits per pixel
+    put32(header, png.size());
+    put32(header, first + data.size());
+    data += png;
+  }
+  QFile file(dir.filePath(name));
+  if (file.open(QIODevice::WriteOnly) && file.write(header + data) == header.size() + data.size()) return true;
+  std::fprintf(stderr, "make_artwork: cannot write %s\n", qPrintable(dir.filePath(name)));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,5 +306,11 @@ int main(int argc, char** argv) {
   for (int size : {16, 22, 24, 48, 64, 128, 256}) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }
+  // The Windows program's: bitmaps, and one icon file of every size.
+  ok = ok && Save(CloseDisc(1), dir, "close.bmp") && Save(CloseDisc(2), dir, "close@2x.bmp");
+  const std::vector<QImage> icon = {
+      IconArt(16), IconArt(24), SixteenColours(IconArt(32)).convertToFormat(QImage::Format_ARGB32),
+      IconArt(48), IconArt(64), IconArt(256)};
+  ok = ok && SaveIcon(icon, dir, "icons/kalto.ico");
   return ok ? 0 : 1;
 }
