@@ -13,8 +13,8 @@ FUZZ_SECONDS ?= 60
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows package \
-        build-program build-tests deps-run deps-package deps-test
+.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows package windows-package \
+        build-program build-tests build-windows deps-run deps-package deps-test
 
 run: build-program
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
@@ -61,14 +61,23 @@ test-arm64: build-tests
 	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(TEST_DIR)/tests/conversion/digits_driver \
 	  qemu-aarch64 -L /usr/aarch64-linux-gnu $(BUILD_DIR)-arm64/tests/conversion/digits_driver
 
-# The core cross-built for 64-bit Windows with MinGW-w64, its tests run
-# under wine in a prefix of their own.
-test-windows: deps-test
-	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)-windows
+# The Windows program, kalto.exe, cross-built with MinGW-w64 with the core
+# and their tests, run under wine in a prefix of their own: the core's and
+# the form's tests, then the real program driven through the scenario table
+# and its Windows-only paths on a virtual screen.
+test-windows: build-windows
 	@WINEPREFIX=$(abspath $(BUILD_DIR)-windows)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
 	  ctest --test-dir $(BUILD_DIR)-windows --output-on-failure
+
+build-windows: deps-test
+	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)-windows
+
+# The Windows program: the portable kalto.exe and its installer.
+windows-package: build-windows
+	@echo "portable program: $(BUILD_DIR)-windows/src/win32/kalto.exe"
+	@echo "installer:        $(BUILD_DIR)-windows/Kalto-1.2.0-setup.exe"
 
 # The Debian package of the program, from the same build as make run.
 package: deps-package

@@ -14,7 +14,7 @@ test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-14-dev
                clang-format fonts-dejavu-core locales-all libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
                weston wl-clipboard
-               qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64)
+               qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis)
 
 case "${1:-run}" in
   run)     wanted=("${run_packages[@]}") ;;

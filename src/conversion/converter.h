@@ -74,6 +74,10 @@ class Converter {
   void ConvertCurrencyAmount();
   void ConvertEuroAmount();
 
+  // A new separator, when the user's settings change: the texts written
+  // from now on use it.
+  void SetNumberFormat(const NumberFormat& format) { format_ = format; }
+
   // Units of the selected currency per euro, and the currency's name.
   double rate() const { return rate_; }
   const std::string& unitName() const { return unitName_; }

@@ -32,10 +32,10 @@ std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
   const unsigned char first = byte(at);
   const std::size_t length = first < 0x80 ? 1 : first >> 5 == 6 ? 2 : first >> 4 == 14 ? 3 : first >> 3 == 30 ? 4 : 0;
   if (length == 0 || at + length > text.size()) return {0xFFFFFFFF, 1};
-  char32_t c = length == 1 ? first : first & (0x7F >> length);
+  auto c = static_cast<char32_t>(length == 1 ? first : first & (0x7Fu >> length));
   for (std::size_t i = 1; i < length; ++i) {
     if (byte(at + i) >> 6 != 2) return {0xFFFFFFFF, 1};
-    c = c << 6 | (byte(at + i) & 0x3F);
+    c = c << 6 | static_cast<char32_t>(byte(at + i) & 0x3F);
   }
   return {c, length};
 }

@@ -1,0 +1,135 @@
+#include "win32/amount_edit.h"
+
+#include <commctrl.h>
+
+#include <utility>
+#include <variant>
+
+#include "form/entry_rules.h"
+#include "win32/wide_text.h"
+
+namespace kalto::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclass = 1;
+constexpr UINT_PTR kHintTimer = 1;
+
+std::u16string U16(const std::wstring& text) { return {text.begin(), text.end()}; }
+std::wstring W(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+// The clipboard's text, or nothing.
+std::wstring ClipboardText(HWND owner) {
+  std::wstring text;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = chars;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+}  // namespace
+
+AmountEdit::AmountEdit(HWND edit, const NumberFormat& format, std::function<void(const std::string&)> refused)
+    : edit_(edit), format_(format), refused_(std::move(refused)) {
+  SendMessageW(edit_, EM_SETLIMITTEXT, form::kMaxAmountLength, 0);
+  SetWindowSubclass(edit_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
+}
+
+AmountEdit::~AmountEdit() {
+  if (IsWindow(edit_)) RemoveWindowSubclass(edit_, Procedure, kSubclass);
+  if (hint_ != nullptr) DestroyWindow(hint_);
+}
+
+LRESULT CALLBACK AmountEdit::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+  return reinterpret_cast<AmountEdit*>(self)->Handle(message, wParam, lParam);
+}
+
+LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_KEYDOWN:
+      HideHint();  // any key takes the last one's hint away
+      keypadDecimal_ = wParam == VK_DECIMAL;
+      break;
+    case WM_CHAR: return Typed(wParam, lParam);
+    case WM_PASTE: Paste(); return 0;
+    case WM_TIMER:
+      if (wParam == kHintTimer) {
+        HideHint();
+        return 0;
+      }
+      break;
+    case WM_KILLFOCUS: HideHint(); break;
+    default: break;
+  }
+  return DefSubclassProc(edit_, message, wParam, lParam);
+}
+
+LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
+  const form::KeyKind kind = std::exchange(keypadDecimal_, false) ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
+  const auto typed = static_cast<char32_t>(character);
+  const std::u16string text = U16(WindowText(edit_));
+  const auto taken = form::TypedKey(typed, kind, text, format_);
+  if (!taken) {
+    if (const auto hint = form::DroppedKeyHint(typed, kind, text, format_)) ShowHint(Wide(*hint));
+    return 0;  // dropped: the box never sees it
+  }
+  return DefSubclassProc(edit_, WM_CHAR, *taken, lParam);
+}
+
+void AmountEdit::Paste() {
+  if ((GetWindowLongW(edit_, GWL_STYLE) & ES_READONLY) != 0) return;
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto outcome = form::InsertText(U16(WindowText(edit_)), {start, end - start}, U16(ClipboardText(edit_)),
+                                        form::TextSource::Paste, format_);
+  if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
+    refused_(refusal->message);
+    return;
+  }
+  const std::wstring piece = W(std::get<form::Insertion>(outcome).inserted);
+  SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(piece.c_str()));
+}
+
+// Below the box, in the system's tooltip; screen readers read a tooltip as
+// it shows.
+void AmountEdit::ShowHint(const std::wstring& text) {
+  if (hint_ == nullptr) {
+    hint_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
+                            0, edit_, nullptr, nullptr, nullptr);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_TRACK | TTF_ABSOLUTE | TTF_IDISHWND;
+    tool.hwnd = edit_;
+    tool.uId = reinterpret_cast<UINT_PTR>(edit_);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    SendMessageW(hint_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+  hintText_ = text;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = edit_;
+  tool.uId = reinterpret_cast<UINT_PTR>(edit_);
+  tool.lpszText = hintText_.data();
+  SendMessageW(hint_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  RECT box{};
+  GetWindowRect(edit_, &box);
+  SendMessageW(hint_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left, box.bottom + 2));
+  SendMessageW(hint_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  SetTimer(edit_, kHintTimer, form::kDroppedKeyHintMs, nullptr);
+}
+
+void AmountEdit::HideHint() {
+  KillTimer(edit_, kHintTimer);
+  if (hint_ == nullptr) return;
+  TTTOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = edit_;
+  tool.uId = reinterpret_cast<UINT_PTR>(edit_);
+  SendMessageW(hint_, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+}  // namespace kalto::win32

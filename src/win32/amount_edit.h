@@ -1,0 +1,49 @@
+#pragma once
+// An entry box for an amount: the system's edit control, subclassed to
+// follow the form's entry rules (form/entry_rules.h). Typed characters pass
+// the keystroke filter (the control characters of Ctrl+V, Ctrl+C, Ctrl+A
+// among the dropped); the keypad's decimal key types the separator; a paste
+// (the context menu, Shift+Insert) is taken up to its first line break, or
+// refused whole with the error box when the box would grow too long; the
+// other decimal mark, dropped, shows a hint below the box for 2.5 s or until
+// the next key.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "conversion/number_format.h"
+
+namespace kalto::win32 {
+
+class AmountEdit {
+ public:
+  // Subclasses `edit`, which outlives nothing of this object's. `refused`
+  // reports a paste the rules refused.
+  AmountEdit(HWND edit, const NumberFormat& format, std::function<void(const std::string&)> refused);
+  AmountEdit(const AmountEdit&) = delete;
+  AmountEdit& operator=(const AmountEdit&) = delete;
+  ~AmountEdit();
+
+  HWND handle() const { return edit_; }
+  void SetNumberFormat(const NumberFormat& format) { format_ = format; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Typed(WPARAM character, LPARAM lParam);
+  void Paste();
+  void ShowHint(const std::wstring& text);
+  void HideHint();
+
+  HWND edit_;
+  NumberFormat format_;
+  std::function<void(const std::string&)> refused_;
+  bool keypadDecimal_ = false;  // the next character comes from the keypad's decimal key
+  HWND hint_ = nullptr;         // a tracking tooltip, once shown
+  std::wstring hintText_;
+};
+
+}  // namespace kalto::win32

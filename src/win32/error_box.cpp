@@ -1,0 +1,14 @@
+#include "win32/error_box.h"
+
+#include "app_info.h"
+#include "form/texts.h"
+#include "win32/wide_text.h"
+
+namespace kalto::win32 {
+
+void ReportError(HWND owner, const std::string& message) {
+  if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
+  MessageBoxW(owner, Wide(form::ErrorBoxText(message)).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace kalto::win32

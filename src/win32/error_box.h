@@ -1,0 +1,29 @@
+#pragma once
+// Reporting failures: every handler that the window system calls runs
+// inside Guarded, which shows whatever leaves it in the system's message
+// box (the error icon, one OK button, the maker's address as caption),
+// owned by the main window; the program then goes on with the next event.
+
+#include <exception>
+#include <string>
+
+#include <windows.h>
+
+#include "conversion/exceptions.h"
+
+namespace kalto::win32 {
+
+void ReportError(HWND owner, const std::string& message);
+
+template <typename Handler>
+void Guarded(HWND owner, Handler&& handler) {
+  try {
+    handler();
+  } catch (const Exception& failure) {
+    ReportError(owner, failure.Message());  // NUL bytes and all
+  } catch (const std::exception& failure) {
+    ReportError(owner, failure.what());
+  }
+}
+
+}  // namespace kalto::win32

@@ -1,0 +1,471 @@
+// Drives the real kalto.exe with input messages and reads it back through
+// its windows' texts, as a screen reader would:
+//   kalto_driver KALTO_EXE scenarios SCENARIOS_FILE   plays the shared table
+//   kalto_driver KALTO_EXE paths SCREENSHOT.bmp       the Windows-only paths
+//   kalto_driver KALTO_EXE start -                    starts it and closes it
+// Each scenario starts the program anew under the scenario's decimal
+// separator, set in the user's regional settings, plays its steps (clicks in
+// the list, keys into the boxes, WM_PASTE of the clipboard), checks every
+// text, answers every error box, and closes the program with its close
+// picture, which must end it with code 0. Every wait has a deadline.
+// Prints a line per failure, then "N passed, N failed"; exits 1 on a failure.
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_info.h"
+#include "form/layout.h"
+#include "scenario_table.h"
+#include "win32/control_ids.h"
+#include "win32/wide_text.h"
+
+namespace {
+
+using kalto::form::ControlId;
+using kalto::scenarios::Scenario;
+using kalto::scenarios::Step;
+using kalto::win32::Utf8;
+using kalto::win32::Wide;
+
+int passed = 0, failed = 0;
+
+void Check(bool condition, const std::string& what) {
+  if (condition) {
+    ++passed;
+  } else {
+    ++failed;
+    std::printf("FAILED: %s\n", what.c_str());
+    std::fflush(stdout);
+  }
+}
+
+// Whether `condition` holds within `seconds`.
+bool WaitFor(const std::function<bool()>& condition, double seconds = 5) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// A window's text through WM_GETTEXT, which Windows carries across
+// processes; empty when the window does not answer within a second.
+std::string TextOf(HWND window) {
+  DWORD_PTR length = 0;
+  if (SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length) == 0) return {};
+  std::wstring text(length + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, 1000,
+                      &copied);
+  text.resize(copied);
+  return Utf8(text);
+}
+
+void SetClipboardText(const std::wstring& text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    text = Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+// The user's decimal separator, in the regional settings every program reads.
+void SetUserSeparator(char separator) {
+  const wchar_t mark[2] = {static_cast<wchar_t>(separator), L'\0'};
+  RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal", REG_SZ, mark, sizeof mark);
+}
+
+// One run of kalto.exe.
+class Program {
+ public:
+  explicit Program(const std::wstring& path) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    std::wstring command = L"\"" + path + L"\"";
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
+      return;
+    }
+    WaitForInputIdle(process_.hProcess, 10000);
+    WaitFor([this] { return (main_ = FindMain()) != nullptr && IsWindowVisible(main_); }, 10);
+  }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+  ~Program() {
+    if (process_.hProcess == nullptr) return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 99);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+
+  bool running() const { return main_ != nullptr; }
+  HWND main() const { return main_; }
+  HWND control(ControlId id) const { return GetDlgItem(main_, kalto::win32::ControlIdentifier(id)); }
+  HWND control(const std::string& objectName) const {
+    for (const kalto::form::Control& spec : kalto::form::Controls()) {
+      if (spec.objectName == objectName) return control(spec.id);
+    }
+    return nullptr;
+  }
+
+  // Until the program waits for input with none left to handle.
+  void Settle() const { WaitForInputIdle(process_.hProcess, 5000); }
+
+  // The program's message boxes showing now, oldest first.
+  std::vector<HWND> MessageBoxes() const {
+    struct Search {
+      DWORD process;
+      std::vector<HWND> found;
+    } search{process_.dwProcessId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          DWORD owner = 0;
+          GetWindowThreadProcessId(window, &owner);
+          wchar_t name[16] = {};
+          GetClassNameW(window, name, 16);
+          if (owner == s->process && std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+            s->found.insert(s->found.begin(), window);
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  // A left click at a point of `window`'s client area.
+  static void Click(HWND window, POINT at) {
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  }
+
+  // A key press. The program's message loop translates it into the
+  // character the keyboard layout gives it, as for a real key.
+  static void Key(HWND window, UINT virtualKey) {
+    PostMessageW(window, WM_KEYDOWN, virtualKey, 1);
+    PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001));
+  }
+
+  // A key that types `character`, whatever key of whatever layout gives it
+  // (a key press that translates into nothing, then the character).
+  static void Type(HWND window, wchar_t character) { Type(window, 0, character); }
+
+  // The key `virtualKey` typing `character`: the key press marked so that
+  // no layout translates it (the scan code's key-up bit), then the character.
+  static void Type(HWND window, UINT virtualKey, wchar_t character) {
+    PostMessageW(window, WM_KEYDOWN, virtualKey, static_cast<LPARAM>(0x80000001));
+    PostMessageW(window, WM_CHAR, character, 1);
+    PostMessageW(window, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001));
+  }
+
+  // Clicks the close picture; the exit code, or -1 if the program runs on.
+  int Close() {
+    Click(control(ControlId::Image3), {5, 5});
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.hProcess, &code);
+    return static_cast<int>(code);
+  }
+
+ private:
+  HWND FindMain() const {
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, kalto::win32::kMainWindowClass, nullptr)) != nullptr) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(window, &owner);
+      if (owner == process_.dwProcessId) return window;
+    }
+    return nullptr;
+  }
+
+  PROCESS_INFORMATION process_{};
+  HWND main_ = nullptr;
+};
+
+// The text a message box shows (its static text control).
+std::string BoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
+
+class Player {
+ public:
+  Player(Program& program, const Scenario& scenario) : program_(program), scenario_(scenario) {}
+
+  void Play(const Step& step) {
+    const std::string where = kalto::scenarios::Describe(scenario_) + ", line " + std::to_string(step.line);
+    const std::wstring text = Wide(step.text);
+    HWND target = step.control.empty() ? nullptr : program_.control(step.control);
+    switch (step.kind) {
+      case Step::Kind::Select: {
+        HWND list = program_.control(ControlId::TreeView1);
+        const int row = static_cast<int>(SendMessageW(list, TVM_GETITEMHEIGHT, 0, 0));
+        const int indent = static_cast<int>(SendMessageW(list, TVM_GETINDENT, 0, 0));
+        Program::Click(list, {indent + 8, step.country * row + row / 2});  // on the country's name
+        break;
+      }
+      case Step::Kind::Type:
+        Focus(target);
+        for (const wchar_t c : text) Program::Type(target, c);
+        break;
+      case Step::Kind::Keypad:
+        Focus(target);
+        Program::Type(target, VK_DECIMAL, text.empty() ? L'.' : text[0]);
+        break;
+      case Step::Kind::Paste:
+        SetClipboardText(text);
+        WaitFor([&] { return Wide(ClipboardText()) == text; });
+        Focus(target);
+        PostMessageW(target, EM_SETSEL, 0, -1);
+        PostMessageW(target, WM_PASTE, 0, 0);  // what the context menu and Shift+Insert send
+        break;
+      case Step::Kind::Clear:
+        Focus(target);
+        PostMessageW(target, EM_SETSEL, 0, -1);
+        Program::Key(target, VK_DELETE);
+        break;
+      case Step::Kind::Expect: {
+        std::string shown;
+        const bool same = WaitFor([&] { return (shown = TextOf(target)) == step.text; }, 3);
+        Check(same, where + ": " + step.control + " shows '" + shown.substr(0, 80) + "', not '" +
+                        step.text.substr(0, 80) + "'");
+        break;
+      }
+      case Step::Kind::Error: {
+        std::vector<HWND> boxes;
+        const bool shown = WaitFor([&] { return !(boxes = program_.MessageBoxes()).empty(); });
+        Check(shown, where + ": no error box");
+        if (!shown) break;
+        const std::string said = BoxText(boxes.front());
+        Check(said == step.text, where + ": the error box says '" + said.substr(0, 120) + "'");
+        PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0);
+        WaitFor([&] { return program_.MessageBoxes().empty() && IsWindowEnabled(program_.main()); });
+        break;
+      }
+      case Step::Kind::NoError: ExpectNoBox(where); break;
+    }
+    program_.Settle();
+  }
+
+  void ExpectNoBox(const std::string& where) {
+    program_.Settle();
+    for (HWND box : program_.MessageBoxes()) {
+      Check(false, where + ": an error box nobody expected: " + BoxText(box));
+      PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+  }
+
+ private:
+  // A click inside the box, at its end, as a user does before typing.
+  void Focus(HWND box) {
+    RECT area{};
+    GetClientRect(box, &area);
+    Program::Click(box, {area.right - 2, area.bottom / 2});
+    PostMessageW(box, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+  }
+
+  Program& program_;
+  const Scenario& scenario_;
+};
+
+int PlayScenarios(const std::wstring& kalto, const std::string& table) {
+  const std::vector<Scenario> scenarios = kalto::scenarios::ReadScenarioFile(table);
+  Check(scenarios.size() >= 20, "the table holds its scenarios");
+  for (const Scenario& scenario : scenarios) {
+    SetUserSeparator(scenario.separator);
+    Program program(kalto);
+    Check(program.running(), kalto::scenarios::Describe(scenario) + ": the window appears");
+    if (!program.running()) continue;
+    Player player(program, scenario);
+    for (const Step& step : scenario.steps) player.Play(step);
+    player.ExpectNoBox(kalto::scenarios::Describe(scenario) + ", at its end");
+    Check(program.Close() == 0, kalto::scenarios::Describe(scenario) + ": the close picture ends it with code 0");
+  }
+  return failed == 0 ? 0 : 1;
+}
+
+COLORREF PixelOf(HWND window, int x, int y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+// The virtual screen as a bitmap file.
+void SaveScreen(const std::wstring& path) {
+  HDC screen = GetDC(nullptr);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  HDC copy = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  const DWORD stride = static_cast<DWORD>((width * 3 + 3) & ~3);
+  const DWORD size = stride * static_cast<DWORD>(height);
+  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) + size, 0, 0,
+                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  if (FILE* file = _wfopen(path.c_str(), L"wb")) {
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
+    std::fwrite(bits, 1, size, file);
+    std::fclose(file);
+  }
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+}
+
+// What only the Windows program has: the message box itself, the drag of
+// the bare surface, the pixels of the window, Copy and the hint.
+int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
+  SetUserSeparator(',');
+  Program program(kalto);
+  Check(program.running(), "the window appears");
+  if (!program.running()) return 1;
+  HWND main = program.main();
+
+  // Placement, size and the controls where the layout puts them.
+  RECT window{};
+  GetWindowRect(main, &window);
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - 390) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - 307) / 2;
+  Check(window.left == x && window.top == y && window.right - window.left == 390 && window.bottom - window.top == 307,
+        "a 390 x 307 window centred on the screen");
+  for (const kalto::form::Control& spec : kalto::form::Controls()) {
+    HWND child = program.control(spec.id);
+    if (child == nullptr) continue;  // the shapes are painted, not windows
+    RECT area{};
+    GetWindowRect(child, &area);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&area), 2);
+    Check(std::abs(area.left - spec.rect.left) <= 1 && std::abs(area.top - spec.rect.top) <= 1,
+          std::string(spec.objectName) + " at its place in the layout");
+  }
+  program.Settle();
+  WaitFor([&] { return PixelOf(main, 200, 60) == RGB(84, 41, 41); });
+  Check(PixelOf(main, 200, 60) == RGB(84, 41, 41), "the plain maroon surface at start");
+  Check(PixelOf(main, 378, 12) == RGB(255, 0, 0), "the close disc in its corner");
+  Check(PixelOf(main, 371, 5) == RGB(84, 41, 41), "its silver surround left out");
+  const COLORREF corner = PixelOf(main, 139, 107), opposite = PixelOf(main, 287, 122);
+  Check(corner == RGB(0, 0, 0) && opposite == RGB(0, 0, 0),
+        "the currency box's border at its corners (" + std::to_string(corner) + ", " + std::to_string(opposite) + ")");
+
+  // The first currency-to-euro conversion brings the background picture.
+  HWND currency = program.control(ControlId::EditDevise);
+  Program::Click(currency, {5, 5});
+  for (const wchar_t c : std::wstring(L"1000")) Program::Type(currency, c);
+  program.Settle();
+  Check(WaitFor([&] { return PixelOf(main, 200, 60) != RGB(84, 41, 41); }), "the background picture after typing");
+  Check(TextOf(program.control(ControlId::LabelResultat1)) == "152,45 Euros", "typing converts");
+  SaveScreen(screenshot);  // the window with the picture and a result
+
+  // The dropped mark shows the hint in the system's tooltip.
+  Program::Type(currency, L'.');
+  program.Settle();
+  DWORD kaltoProcess = 0;
+  GetWindowThreadProcessId(main, &kaltoProcess);
+  std::string hint;
+  const auto hintShowing = [&] {
+    HWND tip = nullptr;
+    while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(tip, &owner);
+      if (owner == kaltoProcess && IsWindowVisible(tip)) return true;
+    }
+    return false;
+  };
+  Check(WaitFor(hintShowing), "a hint shows for the dropped point");
+  Check(TextOf(currency) == "1000", "and the point is dropped");
+
+  // Copy from a result's menu: its amount without the unit.
+  SetClipboardText(L"nothing");
+  HWND result = program.control(ControlId::LabelResultat1);
+  PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(result), MAKELPARAM(window.left + 150, window.top + 140));
+  HWND menu = nullptr;
+  WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
+  PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+  PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+  Check(WaitFor([] { return ClipboardText() == "152,45"; }), "Copy puts '152,45' on the clipboard (got '" +
+                                                                  ClipboardText() + "')");
+
+  // The message box: its caption, its text, closed by Return.
+  SetClipboardText(L"12a");
+  PostMessageW(currency, EM_SETSEL, 0, -1);
+  PostMessageW(currency, WM_PASTE, 0, 0);
+  std::vector<HWND> boxes;
+  Check(WaitFor([&] { return !(boxes = program.MessageBoxes()).empty(); }), "the error box shows");
+  if (!boxes.empty()) {
+    wchar_t caption[256] = {};
+    GetWindowTextW(boxes.front(), caption, 256);
+    Check(Utf8(caption) == kalto::kMakerUrl, "its caption is the maker's address (" + Utf8(caption) + ")");
+    Check(BoxText(boxes.front()) == "'12a' is not a valid floating point value.", "its text");
+    Check(GetWindow(boxes.front(), GW_OWNER) == main, "it belongs to the main window");
+    Check(!IsWindowEnabled(main), "the main window waits");
+    PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    Check(WaitFor([&] { return program.MessageBoxes().empty(); }), "Return closes it");
+    Check(WaitFor([&] { return IsWindowEnabled(main) != FALSE; }), "and the main window takes input again");
+  }
+
+  // A drag of the bare surface with the right button, which the program
+  // follows, moves the window by the drag.
+  GetWindowRect(main, &window);
+  PostMessageW(main, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(200, 60));
+  PostMessageW(main, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(250, 100));
+  PostMessageW(main, WM_RBUTTONUP, 0, MAKELPARAM(250, 100));
+  program.Settle();
+  RECT moved{};
+  Check(WaitFor([&] {
+          GetWindowRect(main, &moved);
+          return moved.left == window.left + 50 && moved.top == window.top + 40;
+        }),
+        "a drag of the bare surface moves the window by 50,40");
+
+  Check(program.Close() == 0, "the close picture ends the program with code 0");
+  return failed == 0 ? 0 : 1;
+}
+
+// The program starts, shows its window, and its close picture ends it.
+int StartAndClose(const std::wstring& kalto) {
+  Program program(kalto);
+  Check(program.running(), "the window appears");
+  if (program.running()) Check(program.Close() == 0, "the close picture ends the program with code 0");
+  return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | start -\n");
+    return 2;
+  }
+  const std::wstring mode = argv[2];
+  const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
+                     : mode == L"paths"   ? CheckPaths(argv[1], argv[3])
+                                          : StartAndClose(argv[1]);
+  std::printf("%d passed, %d failed\n", passed, failed);
+  return status;
+}

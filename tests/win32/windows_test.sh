@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The real kalto.exe under wine on a virtual X screen, driven by
+# kalto_driver.exe (a Windows program of ours): the shared scenario table,
+# then the Windows-only paths and a screenshot (BUILD_DIR/kalto-windows.png).
+#   windows_test.sh KALTO_EXE KALTO_DRIVER_EXE SCENARIOS_TABLE BUILD_DIR
+set -uo pipefail
+kalto=$1 driver=$2 table=$3 build=$4
+source "$(dirname "$0")/wine_desktop.sh"
+start_wine_desktop "$build" || exit 1
+command -v convert >/dev/null || { echo "missing convert (imagemagick)"; exit 1; }
+
+status=0
+echo "scenario table:"
+wine "$driver" "$(windows_path "$kalto")" scenarios "$(windows_path "$table")" 2>/dev/null | tr -d '\r' || status=1
+echo "Windows paths:"
+wine "$driver" "$(windows_path "$kalto")" paths "$(windows_path "$build/kalto-windows.bmp")" 2>/dev/null |
+  tr -d '\r' || status=1
+[[ -f $build/kalto-windows.bmp ]] && convert "$build/kalto-windows.bmp" "$build/kalto-windows.png"
+exit $status
