@@ -38,7 +38,8 @@ bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == C
 HBITMAP LoadPicture(HINSTANCE instance, const wchar_t* name, int dpi) {
   if (dpi > 144) {
     const std::wstring large = std::wstring(name) + L"_2X";
-    if (auto* picture = static_cast<HBITMAP>(LoadImageW(instance, large.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
+    if (auto* picture =
+            static_cast<HBITMAP>(LoadImageW(instance, large.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))) {
       return picture;
     }
   }
@@ -88,8 +89,8 @@ MainWindow::MainWindow(HINSTANCE instance, const NumberFormat& format)
   windowClass.lpszClassName = kMainWindowClass;
   RegisterClassExW(&windowClass);
   // The taskbar shows the application title, the maker's address.
-  window_ = CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, Wide(kMakerUrl).c_str(), WS_POPUP | WS_CLIPCHILDREN,
-                            0, 0, form::kWindow.width, form::kWindow.height, nullptr, nullptr, instance, this);
+  window_ = CreateWindowExW(WS_EX_APPWINDOW, kMainWindowClass, Wide(kMakerUrl).c_str(), WS_POPUP | WS_CLIPCHILDREN, 0,
+                            0, form::kWindow.width, form::kWindow.height, nullptr, nullptr, instance, this);
   dpi_ = static_cast<int>(GetDpiForWindow(window_));
   CreateControls();
   Layout();
@@ -113,8 +114,8 @@ void MainWindow::Show(int how) {
 }
 
 void MainWindow::CreateControls() {
-  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
-                           0, window_, nullptr, instance_, nullptr);
+  hints_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                           window_, nullptr, instance_, nullptr);
   SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
   SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
   editBrush_ = CreateSolidBrush(RGB(255, 255, 255));
@@ -125,12 +126,14 @@ void MainWindow::CreateControls() {
     if (IsLabel(spec.kind) || spec.kind == ControlKind::Image) {
       // Owner-drawn, and notified of clicks: a press on a label stays there
       // and does not move the window.
-      const std::wstring text = spec.kind == ControlKind::Image ? Wide(form::kCloseName) : Wide(form::StartText(spec, format_));
-      child = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0,
-                              0, window_, identifier, instance_, nullptr);
+      const std::wstring text =
+          spec.kind == ControlKind::Image ? Wide(form::kCloseName) : Wide(form::StartText(spec, format_));
+      child = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0, 0,
+                              window_, identifier, instance_, nullptr);
     } else if (spec.kind == ControlKind::Tree) {
-      child = CreateWindowExW(0, WC_TREEVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASLINES |
-                                                          TVS_LINESATROOT | TVS_HASBUTTONS | TVS_DISABLEDRAGDROP | TVS_NOHSCROLL,
+      child = CreateWindowExW(0, WC_TREEVIEWW, L"",
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS |
+                                  TVS_DISABLEDRAGDROP | TVS_NOHSCROLL,
                               0, 0, 0, 0, window_, identifier, instance_, nullptr);
       SendMessageW(child, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(Colour(spec.fill.rgb)));
       SendMessageW(child, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(Colour(spec.text.rgb)));
@@ -146,8 +149,8 @@ void MainWindow::CreateControls() {
         SendMessageW(child, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
       }
     } else if (spec.kind == ControlKind::Edit) {
-      child = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0,
-                              0, 0, window_, identifier, instance_, nullptr);
+      child = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                              window_, identifier, instance_, nullptr);
       auto refused = [this](const std::string& message) { ReportError(window_, message); };
       (spec.id == ControlId::EditDevise ? currencyEdit_ : euroEdit_) =
           std::make_unique<AmountEdit>(child, format_, refused);
@@ -189,7 +192,8 @@ void MainWindow::Layout() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (spec.kind == ControlKind::AutoLabel || spec.kind == ControlKind::Link) ShowText(spec.id, WindowText(child));
     if (spec.kind == ControlKind::Edit) SendMessageW(child, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    if (spec.kind == ControlKind::Tree) SendMessageW(child, TVM_SETINDENT, static_cast<WPARAM>(Scaled(form::kTreeIndent)), 0);
+    if (spec.kind == ControlKind::Tree)
+      SendMessageW(child, TVM_SETINDENT, static_cast<WPARAM>(Scaled(form::kTreeIndent)), 0);
   }
 }
 

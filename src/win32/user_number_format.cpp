@@ -10,7 +10,8 @@ namespace kalto::win32 {
 NumberFormat UserNumberFormat() {
   wchar_t mark[8] = {};
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, mark, 8);
-  return form::NumberFormatOfMark(length > 1 ? Utf8(std::wstring_view(mark, static_cast<std::size_t>(length - 1))) : "");
+  return form::NumberFormatOfMark(length > 1 ? Utf8(std::wstring_view(mark, static_cast<std::size_t>(length - 1)))
+                                             : "");
 }
 
 }  // namespace kalto::win32

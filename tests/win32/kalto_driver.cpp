@@ -15,8 +15,8 @@
 #include <commctrl.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -407,8 +407,8 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   WaitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
   PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
   PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
-  Check(WaitFor([] { return ClipboardText() == "152,45"; }), "Copy puts '152,45' on the clipboard (got '" +
-                                                                  ClipboardText() + "')");
+  Check(WaitFor([] { return ClipboardText() == "152,45"; }),
+        "Copy puts '152,45' on the clipboard (got '" + ClipboardText() + "')");
 
   // The message box: its caption, its text, closed by Return.
   SetClipboardText(L"12a");
