@@ -255,7 +255,8 @@ class Player {
         const bool shown = WaitFor([&] { return !(boxes = program_.MessageBoxes()).empty(); });
         Check(shown, where + ": no error box");
         if (!shown) break;
-        const std::string said = BoxText(boxes.front());
+        std::string said;  // once the box has its text
+        WaitFor([&] { return (said = BoxText(boxes.front())) == step.text; }, 3);
         Check(said == step.text, where + ": the error box says '" + said.substr(0, 120) + "'");
         PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0);
         WaitFor([&] { return program_.MessageBoxes().empty() && IsWindowEnabled(program_.main()); });
@@ -364,6 +365,9 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
           std::string(spec.objectName) + " at its place in the layout");
   }
   program.Settle();
+  HWND list = program.control(ControlId::TreeView1);
+  Check(SendMessageW(list, TVM_GETNEXTITEM, TVGN_CARET, 0) == 0,
+        "no country selected at start, the list focused or not");
   WaitFor([&] { return PixelOf(main, 200, 60) == RGB(84, 41, 41); });
   Check(PixelOf(main, 200, 60) == RGB(84, 41, 41), "the plain maroon surface at start");
   Check(PixelOf(main, 378, 12) == RGB(255, 0, 0), "the close disc in its corner");
