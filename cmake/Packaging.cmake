@@ -6,7 +6,7 @@ set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 # The program stripped, as the package ships it, also by a plain
 # cmake --install.
 install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
-install(TARGETS kalto RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kalto kalto-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop}/${KALTO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The AppStream description names the author's address as its home page.
 configure_file(${desktop}/${KALTO_APP_ID}.metainfo.xml.in ${PROJECT_BINARY_DIR}/desktop/${KALTO_APP_ID}.metainfo.xml @ONLY)
@@ -17,14 +17,15 @@ set(debian ${PROJECT_SOURCE_DIR}/resources/debian)
 set(docs ${PROJECT_BINARY_DIR}/debian)
 configure_file(${debian}/changelog ${docs}/changelog @ONLY)
 configure_file(${debian}/kalto.1 ${docs}/kalto.1 @ONLY)
-foreach(file changelog kalto.1)
+configure_file(${debian}/kalto-convert.1 ${docs}/kalto-convert.1 @ONLY)
+foreach(file changelog kalto.1 kalto-convert.1)
   add_custom_command(OUTPUT ${docs}/${file}.gz
                      COMMAND gzip -9nf -k ${docs}/${file}
                      DEPENDS ${docs}/${file})
 endforeach()
-add_custom_target(debian_docs ALL DEPENDS ${docs}/changelog.gz ${docs}/kalto.1.gz)
+add_custom_target(debian_docs ALL DEPENDS ${docs}/changelog.gz ${docs}/kalto.1.gz ${docs}/kalto-convert.1.gz)
 install(FILES ${debian}/copyright ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kalto)
-install(FILES ${docs}/kalto.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs}/kalto.1.gz ${docs}/kalto-convert.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/kalto-${size}.png

@@ -8,6 +8,7 @@
 namespace kalto {
 
 struct Currency {
+  std::string_view code;     // ISO 4217
   std::string_view country;  // as the country list and LabelPays show it
   std::string_view name;     // used unchanged after an amount: no plural form
   double rate;               // currency units per euro

@@ -34,6 +34,8 @@ done
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
 check "version from the project" test "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^kalto (\(.*\)).*/\1/p' "$build/debian/changelog")"
 check "manual page" test -f "$root/usr/share/man/man1/kalto.1.gz"
+check "kalto-convert and its manual page" test -x "$root/usr/bin/kalto-convert" -a -f "$root/usr/share/man/man1/kalto-convert.1.gz"
+check "the installed kalto-convert converts" test "$("$root/usr/bin/kalto-convert" --decimal-separator=, FRF EUR 838,47)" = "127,82 Euros"
 homepage=$(dpkg-deb -f "$deb" Homepage)
 check "the AppStream home page is the package's ($homepage)" \
   grep -qF "<url type=\"homepage\">$homepage</url>" "$root/usr/share/metainfo/$id.metainfo.xml"

@@ -21,6 +21,8 @@ wine "$installer" /S 2>/dev/null
 check "the installer ends with code 0" test $? = 0
 check "kalto.exe in Program Files" test -f "$dir/kalto.exe"
 check "an uninstaller beside it" test -f "$dir/uninstall.exe"
+check "kalto-convert.exe beside it, converting" \
+  test "$(wine "$dir/kalto-convert.exe" --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalto.lnk' 2>/dev/null | head -1)
 check "a Start-menu entry" test -n "$shortcut"
 check "an entry in the list of installed programs" sh -c "wine reg query '$key' /v DisplayName 2>/dev/null | grep -q Kalto"

@@ -1,0 +1,198 @@
+// The shared scenario table's results, from kalto-convert: a model of the
+// window (the converter and the form's entry rules, no toolkit) plays each
+// scenario and notes, for every result the table expects, the country and
+// the box's text that made it; kalto-convert, given the same, must print
+// the table's text.
+//   scenario_convert_test KALTO_CONVERT
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "conversion/converter.h"
+#include "conversion/currency_table.h"
+#include "conversion/exceptions.h"
+#include "form/entry_rules.h"
+#include "scenario_table.h"
+
+namespace kalto {
+namespace {
+
+std::string g_program;
+
+// UTF-8 and UTF-16, for the entry rules.
+std::u16string U16(const std::string& utf8) {
+  std::u16string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = byte < 0x80 ? 1 : byte >> 5 == 6 ? 2 : byte >> 4 == 14 ? 3 : 4;
+    char32_t c = length == 1 ? byte : byte & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
+      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    }
+    if (c >= 0x10000) {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+    i += length;
+  }
+  return out;
+}
+
+std::string Utf8(const std::u16string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | c >> 6);
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | c >> 12);
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | c >> 18);
+      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+// What made a result label's text: the currency and the box's text.
+struct Source {
+  int row;
+  std::string amount;
+};
+
+// The window without a toolkit: two boxes, the selected row, and for each
+// result the source of its present text.
+class ModelWindow : public ConverterView {
+ public:
+  explicit ModelWindow(const NumberFormat& format) : converter_(*this, format), format_(format) {}
+
+  std::string AmountText(AmountBox box) const override { return box == AmountBox::Currency ? currency_ : euro_; }
+  void Show(Display display, const std::string&) override {
+    if (display == Display::EuroResult) sources_["LabelResultat1"] = Source{row_, currency_};
+    if (display == Display::CurrencyResult) sources_["LabelResultat2"] = Source{row_, euro_};
+  }
+  int SelectedCountry() const override { return selected_; }
+  void ApplyBackground() override {}
+
+  void Play(const scenarios::Step& step) {
+    using Kind = scenarios::Step::Kind;
+    std::string* box = step.control == "EditDevise" ? &currency_ : step.control == "EditEuro" ? &euro_ : nullptr;
+    switch (step.kind) {
+      case Kind::Select:
+        selected_ = row_ = step.country;
+        Guard([&] { converter_.SelectCountry(); });
+        break;
+      case Kind::Type:
+        for (const char16_t c : U16(step.text)) Edit(box, c, form::KeyKind::Main);
+        break;
+      case Kind::Keypad: Edit(box, U16(step.text).front(), form::KeyKind::KeypadDecimal); break;
+      case Kind::Paste: {
+        const std::u16string now = U16(*box);
+        const auto outcome = form::InsertText(now, {0, now.size()}, U16(step.text), form::TextSource::Paste, format_);
+        if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
+        break;
+      }
+      case Kind::Clear: Change(box, ""); break;
+      default: break;
+    }
+  }
+
+  std::optional<Source> SourceOf(const std::string& label) const {
+    const auto found = sources_.find(label);
+    return found == sources_.end() ? std::nullopt : std::optional<Source>(found->second);
+  }
+
+ private:
+  template <typename Handler>
+  static void Guard(Handler handler) {
+    try {
+      handler();
+    } catch (const Exception&) {  // the window shows it; the labels keep their texts
+    }
+  }
+
+  void Edit(std::string* box, char16_t key, form::KeyKind kind) {
+    const std::u16string now = U16(*box);
+    const auto taken = form::TypedKey(key, kind, now, format_);
+    if (!taken) return;
+    Change(box, *taken == u'\b' ? Utf8(now.substr(0, now.empty() ? 0 : now.size() - 1)) : Utf8(now + *taken));
+  }
+
+  void Change(std::string* box, std::string text) {
+    if (text == *box) return;
+    *box = std::move(text);
+    Guard([&] { box == &currency_ ? converter_.ConvertCurrencyAmount() : converter_.ConvertEuroAmount(); });
+  }
+
+  Converter converter_;
+  NumberFormat format_;
+  std::string currency_, euro_;
+  int selected_ = -1, row_ = 0;
+  std::map<std::string, Source> sources_;
+};
+
+// kalto-convert's line for one amount.
+std::string Converted(const Source& source, bool toEuro, char separator) {
+  const std::string input = testing::TempDir() + "kalto_convert_amount";
+  std::ofstream(input, std::ios::binary) << source.amount << '\n';  // an empty box is an empty line
+  const std::string code(kCurrencies[static_cast<std::size_t>(source.row)].code);
+  const std::string command = "'" + g_program + "' --decimal-separator=" + separator + " " +
+                              (toEuro ? code + " EUR" : "EUR " + code) + " < '" + input + "' 2>/dev/null";
+  std::string output;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char block[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(block, 1, sizeof block, pipe)) > 0) output.append(block, read);
+    pclose(pipe);
+  }
+  if (!output.empty() && output.back() == '\n') output.pop_back();
+  return output;
+}
+
+TEST(ScenarioTable, EveryResultFromKaltoConvert) {
+  int checked = 0;
+  for (const scenarios::Scenario& scenario : scenarios::ReadScenarioFile(KALTO_SCENARIOS)) {
+    ModelWindow window(NumberFormat{scenario.separator});
+    for (const scenarios::Step& step : scenario.steps) {
+      window.Play(step);
+      const bool euroResult = step.control == "LabelResultat1";
+      if (step.kind != scenarios::Step::Kind::Expect || (!euroResult && step.control != "LabelResultat2")) continue;
+      const std::optional<Source> source = window.SourceOf(step.control);
+      if (!source) continue;  // the start text
+      EXPECT_EQ(Converted(*source, euroResult, scenario.separator), step.text)
+          << scenarios::Describe(scenario) << ", line " << step.line;
+      ++checked;
+    }
+  }
+  std::printf("%d results of the scenario table from kalto-convert\n", checked);
+  EXPECT_GE(checked, 40);
+}
+
+}  // namespace
+}  // namespace kalto
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: scenario_convert_test KALTO_CONVERT\n");
+    return 2;
+  }
+  kalto::g_program = argv[1];
+  return RUN_ALL_TESTS();
+}
