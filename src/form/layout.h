@@ -99,8 +99,11 @@ struct Window {
 
 inline constexpr Window kWindow{"MainForm", 390, 307, {84, 41, 41}, {"Tahoma", 11, false}};
 
-// The country list's lines indent each level this far.
+// The country list's lines indent each level this far, and its rows are
+// this tall: the system's item height for a 13 px line, which the list's
+// 198 px were made for (twelve rows fill it).
 inline constexpr int kTreeIndent = 19;
+inline constexpr int kTreeRowHeight = 16;
 // The two entry boxes' border, drawn along their outermost pixels.
 inline constexpr Colour kEditBorder{{0, 0, 0}, SystemRole::WindowFrame};
 

@@ -6,9 +6,32 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
 namespace kalto {
+namespace {
+
+// Items painted without the focus mark while the list has no selection.
+class CountryDelegate : public QStyledItemDelegate {
+ public:
+  explicit CountryDelegate(CountryList* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem plain = option;
+    if (list_->selectedPosition() < 0) plain.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, plain, index);
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), form::kTreeRowHeight};
+  }
+
+ private:
+  CountryList* list_;
+};
+
+}  // namespace
 
 CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(1);
@@ -24,6 +47,8 @@ CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
   setLineWidth(1);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTextElideMode(Qt::ElideNone);
+  setUniformRowHeights(true);
+  setItemDelegate(new CountryDelegate(this));
 }
 
 int CountryList::selectedPosition() const {

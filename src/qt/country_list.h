@@ -5,7 +5,9 @@
 // start; once a country is selected one always is (Ctrl+click, Ctrl+Space
 // and a click below the last item leave it selected). While none is, the
 // first Up, Down or Home selects the item that has the focus (Home: the
-// first) rather than moving past it.
+// first) rather than moving past it. No focus mark shows until a country
+// is selected: at start it would read as a selection. Rows are
+// form::kTreeRowHeight tall, their text centred in them.
 
 #include <QTreeWidget>
 

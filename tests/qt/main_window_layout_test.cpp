@@ -1,6 +1,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <cmath>
 
 #include "app_info.h"
@@ -215,8 +216,28 @@ TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
   ASSERT_EQ(list->topLevelItemCount(), 12);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(list->topLevelItem(i)->text(0), QString::fromUtf8(countries[i]));
   EXPECT_TRUE(list->selectedItems().isEmpty());
-  // All twelve rows fit in the list's inner height.
+  // Rows 16 px apart: the twelve fill the list's inner height.
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(list->visualItemRect(list->topLevelItem(i)).top(), 16 * i) << i;
   EXPECT_LE(list->visualItemRect(list->topLevelItem(11)).bottom(), list->viewport()->height());
+}
+
+// At start the list has the focus but no country is selected: nothing in
+// France's row may look like a selection or a focus mark.
+TEST_F(LayoutTest, NoCountryLooksSelectedAtStart) {
+  auto* list = control<QTreeWidget>("TreeView1");
+  list->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([list] { return list->hasFocus(); }));
+  const auto rowBackground = [&](int row) {
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect cell = list->visualItemRect(list->topLevelItem(row));
+    QSet<QRgb> colours;
+    const int end = static_cast<int>(cell.left() + list->fontMetrics().horizontalAdvance("Luxembourg")) + 4;
+    for (int x = end; x < shot.width() - 1; ++x) colours.insert(shot.pixel(x, cell.center().y()));
+    return colours;
+  };
+  EXPECT_EQ(rowBackground(0), QSet<QRgb>{kMaroon.rgb()});
+  QTest::keyClick(list, Qt::Key_Down);  // the first key selects France
+  EXPECT_NE(rowBackground(0), QSet<QRgb>{kMaroon.rgb()});
 }
 
 TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
