@@ -7,7 +7,8 @@
 //               16-colour palette (the window's icon), and full colour at the
 //               other sizes desktops ask for, 16 to 256
 //   NAME@2x.EXT the window's pictures (background, close disc, window icon)
-//               drawn again at twice the size, for screens of double density
+//   NAME@3x.EXT drawn again at twice and three times the size, for dense
+//               screens
 //   close.bmp   the close disc again as a bitmap, and icons/kalto.ico the
 //               icon at 16, 24, 32, 48, 64 and 256 px in one Windows icon
 //               file, for the Windows program's resources
@@ -298,11 +299,13 @@ int main(int argc, char** argv) {
   // Each picture the window shows, also drawn at twice the size for screens
   // of double density ("@2x").
   bool ok = Save(Background(1), dir, "fond.bmp") && Save(Background(2), dir, "fond@2x.bmp") &&
-            Save(CloseDisc(1), dir, "close.png") && Save(CloseDisc(2), dir, "close@2x.png");
+            Save(Background(3), dir, "fond@3x.bmp") && Save(CloseDisc(1), dir, "close.png") &&
+            Save(CloseDisc(2), dir, "close@2x.png") && Save(CloseDisc(3), dir, "close@3x.png");
   // The window's icon keeps the classic 16 colours; the desktop's larger
   // icons keep every shade of the same drawing.
   ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png") &&
-       Save(SixteenColours(IconArt(64)), dir, "icons/kalto-32@2x.png");
+       Save(SixteenColours(IconArt(64)), dir, "icons/kalto-32@2x.png") &&
+       Save(SixteenColours(IconArt(96)), dir, "icons/kalto-32@3x.png");
   for (int size : {16, 22, 24, 48, 64, 128, 256}) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }

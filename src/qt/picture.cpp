@@ -7,11 +7,14 @@
 namespace kalto {
 
 QImage DrawnPicture(const QString& resource, const char* format, qreal ratio) {
-  const QString doubled = resource + "@2x";
-  if (ratio > 1.0 && QFile::exists(doubled)) {
-    QImage picture(doubled, format);
-    picture.setDevicePixelRatio(2.0);
-    return picture;
+  // The nearest drawing at the ratio or above it: never one scaled up.
+  for (const int drawn : {2, 3}) {
+    const QString larger = resource + QString("@%1x").arg(drawn);
+    if (ratio > drawn - 1 && (ratio <= drawn || drawn == 3) && QFile::exists(larger)) {
+      QImage picture(larger, format);
+      picture.setDevicePixelRatio(drawn);
+      return picture;
+    }
   }
   return QImage(resource, format);
 }

@@ -91,7 +91,8 @@ void PrepareApplication(QApplication& application) {
   // looks for icon-engine plugins, and a picture of no named format makes
   // Qt load every image-format plugin to guess it.
   QIcon icon(QPixmap(":/MAINICON", "PNG"));
-  icon.addPixmap(QPixmap(":/MAINICON@2x", "PNG"));  // drawn at 64 px for dense screens
+  icon.addPixmap(QPixmap(":/MAINICON@2x", "PNG"));  // drawn at 64 and 96 px for dense screens
+  icon.addPixmap(QPixmap(":/MAINICON@3x", "PNG"));
   application.setWindowIcon(icon);
   LinkLabel::installAccessibility();
   AmountEdit::installAccessibility();

@@ -1,6 +1,6 @@
 // The window on a dense screen (run with QT_SCALE_FACTOR set): the pictures
-// are the ones drawn at 2x, shown as drawn at 2 and scaled down smoothly
-// between 1 and 2, never a small picture scaled up pixel by pixel.
+// are the ones drawn at 2x or 3x, shown as drawn at 2 and 3 and scaled down
+// smoothly in between, never a small picture scaled up pixel by pixel.
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -82,17 +82,20 @@ TEST(Pictures, IconIsA32PixelSixteenColourBanknoteOnATransparentGround) {
   EXPECT_FALSE(QIcon(":/MAINICON").isNull());
 }
 
-// Each picture the window shows is drawn again at twice its size, in the
-// same colours.
-TEST(Pictures, EachWindowPictureIsDrawnAt2x) {
-  const std::tuple<const char*, const char*, int> pictures[] = {
-      {":/FOND", ":/FOND@2x", 16}, {":/close", ":/close@2x", 4}, {":/MAINICON", ":/MAINICON@2x", 17}};
-  for (const auto& [name, doubled, colours] : pictures) {
-    const QImage once(name), twice(doubled);
-    ASSERT_FALSE(twice.isNull()) << doubled;
-    EXPECT_EQ(twice.size(), once.size() * 2) << doubled;
-    EXPECT_LE(Colours(twice).size(), static_cast<std::size_t>(colours)) << doubled;
-    EXPECT_EQ(twice.pixel(0, twice.height() - 1), once.pixel(0, once.height() - 1)) << doubled;
+// Each picture the window shows is drawn again at twice and three times its
+// size, in the same colours.
+TEST(Pictures, EachWindowPictureIsDrawnAt2xAnd3x) {
+  const std::pair<const char*, int> pictures[] = {{":/FOND", 16}, {":/close", 4}, {":/MAINICON", 17}};
+  for (const auto& [name, colours] : pictures) {
+    const QImage once(name);
+    for (const int times : {2, 3}) {
+      const QString larger = QString(name) + QString("@%1x").arg(times);
+      const QImage drawn(larger);
+      ASSERT_FALSE(drawn.isNull()) << larger.toStdString();
+      EXPECT_EQ(drawn.size(), once.size() * times) << larger.toStdString();
+      EXPECT_LE(Colours(drawn).size(), static_cast<std::size_t>(colours)) << larger.toStdString();
+      EXPECT_EQ(drawn.pixel(0, drawn.height() - 1), once.pixel(0, once.height() - 1)) << larger.toStdString();
+    }
   }
 }
 

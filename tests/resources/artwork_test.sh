@@ -11,8 +11,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/icons"
 QT_QPA_PLATFORM=offscreen "$generator" "$scratch" || { echo "FAILED: the generator did not run"; exit 1; }
 passed=0 failed=0
-for file in fond.bmp fond@2x.bmp close.png close@2x.png close.bmp close@2x.bmp \
-  icons/kalto-{16,22,24,32,48,64,128,256}.png icons/kalto-32@2x.png; do
+for file in fond.bmp fond@2x.bmp fond@3x.bmp close.png close@2x.png close@3x.png close.bmp close@2x.bmp \
+  icons/kalto-{16,22,24,32,48,64,128,256}.png icons/kalto-32@2x.png icons/kalto-32@3x.png; do
   # The count of differing pixels, alpha included; ImageMagick 6 prints "N",
   # 7 "N (N)", and an error for pictures of different sizes.
   differing=$(compare -metric AE -alpha on "$scratch/$file" "$resources/$file" null: 2>&1)
