@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRawFont>
 
 #include "form/texts.h"
@@ -14,28 +15,33 @@
 namespace kalto {
 namespace {
 
-// The line height Windows gives a font: its OS/2 usWinAscent and
-// usWinDescent, each scaled to the pixel size and rounded (13 px for 11 px
-// Tahoma, 16 for 13 px, 19 for 16 px); the font's own height where it has
-// no such table.
-int MeasureLineHeight(const QFont& font) {
+// The line metrics Windows gives a font: its OS/2 usWinAscent and
+// usWinDescent, each scaled to the pixel size and rounded (ascent 11 and
+// line 13 px for 11 px Tahoma, 16 for 13 px, 16 and 19 for 16 px); the
+// font's own where it has no such table.
+struct LineMetrics {
+  int ascent;
+  int height;
+};
+
+LineMetrics Measure(const QFont& font) {
   const QRawFont raw = QRawFont::fromFont(font);
   const QByteArray os2 = raw.fontTable("OS/2");
-  if (os2.size() < 78 || raw.unitsPerEm() <= 0) return QFontMetrics(font).height();
+  if (os2.size() < 78 || raw.unitsPerEm() <= 0) return {QFontMetrics(font).ascent(), QFontMetrics(font).height()};
   const auto units = [&](int at) {
     const int value = static_cast<unsigned char>(os2[at]) << 8 | static_cast<unsigned char>(os2[at + 1]);
     return qRound(raw.pixelSize() * value / raw.unitsPerEm());
   };
-  return units(74) + units(76);
+  return {units(74), units(74) + units(76)};
 }
 
 // Measured once per font: reading the font's tables is slow.
-int LineHeight(const QFont& font) {
-  static QHash<QString, int> heights;
+LineMetrics MetricsOf(const QFont& font) {
+  static QHash<QString, LineMetrics> known;
   const QString key = font.key();
-  const auto known = heights.constFind(key);
-  if (known != heights.constEnd()) return *known;
-  return heights[key] = MeasureLineHeight(font);
+  const auto found = known.constFind(key);
+  if (found != known.constEnd()) return *found;
+  return known[key] = Measure(font);
 }
 
 }  // namespace
@@ -70,7 +76,19 @@ void FormLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void FormLabel::setText(const QString& text) {
   QLabel::setText(text);
-  if (sizing_ == Sizing::Auto) resize(sizeHint().width(), LineHeight(font()));
+  if (sizing_ == Sizing::Auto) resize(sizeHint().width(), MetricsOf(font()).height);
+}
+
+// The text on one line, its baseline where Windows puts it: the label's top
+// plus the font's ascent (Qt's own layout puts it 2 to 3 px higher).
+void FormLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(foregroundRole()));
+  const QString shown = text();
+  const qreal width = QFontMetricsF(font()).horizontalAdvance(shown);
+  const qreal left = sizing_ == Sizing::Fixed ? (this->width() - width) / 2 : 0;
+  painter.drawText(QPointF(left, MetricsOf(font()).ascent), shown);
 }
 
 }  // namespace kalto

@@ -3,7 +3,9 @@
 // and top edges and takes the width of its text and the line height of its
 // font on every change; a fixed label keeps its rectangle and centres its
 // text, cutting it at both edges.
-// A transparent label draws only its letters. Text is always plain text.
+// A transparent label draws only its letters. Text is always plain text, on
+// one line, its baseline at the label's top plus the font's ascent as
+// Windows measures it.
 // setText here hides QLabel's: set the text through a FormLabel, so that an
 // auto-sized label takes its new extent before the call returns.
 
@@ -27,6 +29,7 @@ class FormLabel : public QLabel {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   Sizing sizing_;

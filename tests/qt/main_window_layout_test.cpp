@@ -221,6 +221,30 @@ TEST_F(LayoutTest, CountryListHoldsTheTwelveCountriesWithNoneSelected) {
   EXPECT_LE(list->visualItemRect(list->topLevelItem(11)).bottom(), list->viewport()->height());
 }
 
+// The lowest row of a label's ink: its text's baseline, for text with no
+// descender.
+int LowestInkRow(const QImage& shot, const QRect& area, const QColor& ink) {
+  for (int y = area.bottom(); y >= area.top(); --y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = shot.pixelColor(x, y);
+      if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) + std::abs(c.blue() - ink.blue()) < 60) {
+        return y;
+      }
+    }
+  }
+  return -1;
+}
+
+// Text stands where Windows puts it: its baseline at the label's top plus
+// the font's ascent (11 px for 11 px Tahoma, 16 for 16 px), not 2 to 3 px
+// higher as Qt's own layout has it.
+TEST_F(LayoutTest, TextSitsOnTheFontsWindowsBaseline) {
+  const QImage shot = window->grab().toImage();
+  EXPECT_NEAR(LowestInkRow(shot, rectOf("LabelPays"), QColor(0, 0, 0)), 237 + 11 - 1, 1);
+  EXPECT_NEAR(LowestInkRow(shot, rectOf("LabelResultat1"), QColor(255, 255, 255)), 130 + 16 - 1, 1);
+  EXPECT_NEAR(LowestInkRow(shot, rectOf("LabelDevise"), QColor(255, 255, 0)), 85 + 11 - 1, 1);
+}
+
 // At start the list has the focus but no country is selected: nothing in
 // France's row may look like a selection or a focus mark.
 TEST_F(LayoutTest, NoCountryLooksSelectedAtStart) {
