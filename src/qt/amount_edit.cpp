@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "qt/amount_edit_accessible.h"
+#include "qt/device_frame.h"
 #include "qt/tip_label.h"
 
 namespace kalto {
@@ -86,8 +87,7 @@ void AmountEdit::hideHint() {
 void AmountEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  DrawDeviceFrame(painter, rect(), palette().color(QPalette::WindowText));
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {

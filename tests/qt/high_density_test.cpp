@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "window_fixture.h"
 
@@ -42,6 +43,57 @@ TEST_F(HighDensityTest, PicturesAreDrawnForTheScreensDensity) {
   }
   EXPECT_TRUE(colours.count(qRgb(255, 0, 0)));
   EXPECT_FALSE(colours.count(qRgb(192, 192, 192)));
+}
+
+// The runs of black met crossing `line` (device pixels) from its start to
+// its end, and what lies just outside the first and the last.
+struct Crossing {
+  int firstRun = 0, lastRun = 0;
+  QRgb before = 0, after = 0;
+};
+
+Crossing Cross(const QImage& shot, QPoint from, QPoint step, int length) {
+  std::vector<QRgb> pixels;
+  for (int i = 0; i < length; ++i) pixels.push_back(shot.pixel(from + step * i));
+  Crossing crossing;
+  const QRgb black = qRgb(0, 0, 0);
+  std::size_t first = 0;
+  while (first < pixels.size() && pixels[first] != black) ++first;
+  std::size_t end = first;
+  while (end < pixels.size() && pixels[end] == black) ++end;
+  crossing.firstRun = static_cast<int>(end - first);
+  crossing.before = first > 0 ? pixels[first - 1] : 0;
+  std::size_t last = pixels.size();
+  while (last > 0 && pixels[last - 1] != black) --last;
+  std::size_t start = last;
+  while (start > 0 && pixels[start - 1] == black) --start;
+  crossing.lastRun = static_cast<int>(last - start);
+  crossing.after = last < pixels.size() ? pixels[last] : 0;
+  return crossing;
+}
+
+// Each entry box shows its four border lines at any scale, each the same
+// whole number of device pixels, with the window's maroon right outside
+// them (no sliver of the box's white).
+TEST_F(HighDensityTest, EntryBoxesHaveFourEqualBorders) {
+  const qreal ratio = window->devicePixelRatioF();
+  const QImage shot = window->grab().toImage();
+  const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+  const QRgb maroon = qRgb(84, 41, 41);
+  for (const char* name : {"EditDevise", "EditEuro"}) {
+    const QRect box = rectOf(name);
+    const auto device = [ratio](qreal logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const int middleY = device(box.center().y()), middleX = device(box.center().x());
+    const Crossing across = Cross(shot, {device(box.left() - 4), middleY}, {1, 0}, device(box.width() + 8));
+    const Crossing down = Cross(shot, {middleX, device(box.top() - 4)}, {0, 1}, device(box.height() + 8));
+    EXPECT_EQ(across.firstRun, width) << name << ": left";
+    EXPECT_EQ(across.lastRun, width) << name << ": right";
+    EXPECT_EQ(down.firstRun, width) << name << ": top";
+    EXPECT_EQ(down.lastRun, width) << name << ": bottom";
+    for (const QRgb outside : {across.before, across.after, down.before, down.after}) {
+      EXPECT_EQ(outside, maroon) << name << ": " << std::hex << outside;
+    }
+  }
 }
 
 }  // namespace
