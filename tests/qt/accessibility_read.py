@@ -10,6 +10,7 @@ Kalto runs under the Occitan locale, whose decimal mark is the comma.
   accessibility_read.py AUTHOR_URL KALTO_PID
 Prints 'N passed, N failed'."""
 
+import re
 import subprocess
 import sys
 import time
@@ -170,15 +171,22 @@ other = subprocess.Popen(["xmessage", "-center", "another program"], stderr=subp
 other_window = ""
 if wait_for(lambda: x11("xdotool", "search", "--onlyvisible", "--class", "xmessage") != ""):
     other_window = x11("xdotool", "search", "--onlyvisible", "--class", "xmessage").split()[0]
-    subprocess.run(["xdotool", "windowactivate", "--sync", other_window])
-check("another program is active", x11("xdotool", "getactivewindow") == other_window != "")
+
+
+def activated(window):
+    """Asks the window manager to activate `window`; whether it is active."""
+    subprocess.run(["xdotool", "windowactivate", window], capture_output=True)
+    return window != "" and x11("xdotool", "getactivewindow") == window
+
+
+check("another program is active", wait_for(lambda: activated(other_window), 10))
 euro_box.queryEditableText().setTextContents("abc")
 ours = lambda: [w for w in x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split() if w != main_window]
 check("the error box shows", wait_for(lambda: len(ours()) == 1))
 box_window = ours()[0] if ours() else "0"
 transient = x11("xprop", "-id", box_window, "WM_TRANSIENT_FOR")
 check("it belongs to Kalto's window (%s)" % transient, transient.endswith(hex(int(main_window))))
-stacking = [int(w, 16) for w in x11("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].replace(",", " ").split()]
+stacking = [int(w, 16) for w in re.findall(r"0x[0-9a-f]+", x11("xprop", "-root", "_NET_CLIENT_LIST_STACKING"))]
 check("it is stacked above Kalto's window",
       int(box_window) in stacking and int(main_window) in stacking
       and stacking.index(int(box_window)) > stacking.index(int(main_window)))
