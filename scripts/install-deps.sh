@@ -11,7 +11,7 @@ package_packages=(dpkg-dev file)
 test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool xclip openbox x11-utils imagemagick
                desktop-file-utils appstream
-               at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-14-dev
+               at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
                clang-format fonts-dejavu-core locales-all libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis)

@@ -33,7 +33,8 @@ std::string CurrencyToEuroText(std::string_view amountText, double rate, const N
 
 std::string EuroToCurrencyText(std::string_view amountText, double rate, std::string_view unitName,
                                const NumberFormat& format) {
-  const std::string unit = " " + std::string(unitName);
+  std::string unit(1, ' ');  // appended, not joined with +: GCC 12 at -O3 sees a false overlap there
+  unit += unitName;
   return ConvertedAmount(
       amountText, [rate](double amount) { return amount * rate; }, unit, format);
 }

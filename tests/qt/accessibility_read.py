@@ -48,7 +48,7 @@ texts = [name for name, _, _ in by_role.get("text", [])]
 check("the currency box is named by its direction (%r)" % texts, "Francs  >  Euros" in texts)
 check("the euro box is named by its direction", "Euros  >  Francs" in texts)
 check("the close disc is a button named 'Fermer'",
-      any(name == "Fermer" for name, _, _ in by_role.get("push button", [])))
+      any(name == "Fermer" for role in ("push button", "button") for name, _, _ in by_role.get(role, [])))
 check("the link is a link to the author's site",
       any(name == sys.argv[1] for name, _, _ in by_role.get("link", [])))
 

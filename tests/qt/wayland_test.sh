@@ -16,7 +16,7 @@ check() {  # check DESCRIPTION COMMAND...
 for tool in Xvfb weston xdotool wl-copy import dbus-launch /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
 done
-[[ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so || -n $(find /usr/lib -name 'libqwayland-generic.so' 2>/dev/null | head -1) ]] ||
+[[ -n $(find /usr/lib -path '*qt6/plugins/platforms/libqwayland*.so' 2>/dev/null | head -1) ]] ||
   { echo "missing Qt's Wayland plugin (qt6-wayland)"; exit 1; }
 
 source "$here/../../scripts/virtual-screen.sh"

@@ -43,7 +43,8 @@ class WindowTest : public ::testing::Test {
     window->move(100, 100);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
 
   template <typename Control = QWidget>
