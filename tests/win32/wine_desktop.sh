@@ -14,6 +14,10 @@ start_wine_desktop() {
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; return 1; }
   done
   export WINEPREFIX=${WINEPREFIX:-$1/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  # A wineserver left by programs run without a display (the console tests)
+  # would keep its desktop without one: every test starts its own.
+  wineserver -k 2>/dev/null
+  wineserver -w 2>/dev/null
   source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
   trap 'wineserver -k 2>/dev/null; stop_screen_processes' EXIT
   start_virtual_screen 350 || return 1
