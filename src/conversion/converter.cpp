@@ -43,8 +43,12 @@ std::string CurrencyTitle(std::string_view unitName) { return std::string(unitNa
 
 std::string EuroTitle(std::string_view unitName) { return "Euros  >  " + std::string(unitName); }
 
+std::string RateText(double rate, const NumberFormat& format) {
+  return NumberToText(Extended::FromDouble(rate), format);
+}
+
 std::string RateLine(double rate, std::string_view unitName, const NumberFormat& format) {
-  return "1 Euros  =  " + NumberToText(Extended::FromDouble(rate), format) + " " + std::string(unitName);
+  return "1 Euros  =  " + RateText(rate, format) + " " + std::string(unitName);
 }
 
 Converter::Converter(ConverterView& view, const NumberFormat& format)

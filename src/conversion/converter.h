@@ -59,6 +59,7 @@ std::string CurrencyTitle(std::string_view unitName);  // "Francs  >  Euros"
 std::string EuroTitle(std::string_view unitName);      // "Euros  >  Francs"
 std::string RateLine(double rate, std::string_view unitName, const NumberFormat& format);
 // "1 Euros  =  6,55957 Francs"
+std::string RateText(double rate, const NumberFormat& format);  // "6,55957", as the rate line writes it
 
 class Converter {
  public:

@@ -5,7 +5,6 @@
 #include "app_info.h"
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
-#include "conversion/decimal_text.h"
 #include "conversion/exceptions.h"
 #include "form/texts.h"
 
@@ -130,7 +129,7 @@ int Usage(std::FILE* err, const std::string& why) {
 // Code, country, name and rate, as the window's rate line writes the rate.
 void List(std::FILE* out, const NumberFormat& format) {
   for (const Currency& row : kCurrencies) {
-    const std::string number = NumberToText(Extended::FromDouble(row.rate), format);
+    const std::string number = RateText(row.rate, format);
     std::fprintf(out, "%.*s\t%.*s\t%.*s\t%s\n", static_cast<int>(row.code.size()), row.code.data(),
                  static_cast<int>(row.country.size()), row.country.data(), static_cast<int>(row.name.size()),
                  row.name.data(), number.c_str());
