@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include "form/texts.h"
@@ -19,6 +21,10 @@ namespace {
 // usWinDescent, each scaled to the pixel size and rounded (ascent 11 and
 // line 13 px for 11 px Tahoma, 16 for 13 px, 16 and 19 for 16 px); the
 // font's own where it has no such table.
+// The outline that makes bold text bold, as a share of the font's pixel
+// size (half a pixel at 11 px); in pixels, so scaled with the screen.
+constexpr qreal kBoldStroke = 0.5 / 11;
+
 struct LineMetrics {
   int ascent;
   int height;
@@ -80,15 +86,27 @@ void FormLabel::setText(const QString& text) {
 }
 
 // The text on one line, its baseline where Windows puts it: the label's top
-// plus the font's ascent (Qt's own layout puts it 2 to 3 px higher).
+// plus the font's ascent (Qt's own layout puts it 2 to 3 px higher). Bold
+// text is the bold face, whose advances are a bold face's but whose strokes
+// are hardly heavier than the regular one's, outlined further: bold at
+// every scale, as wide as the layout has it.
 void FormLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setFont(font());
-  painter.setPen(palette().color(foregroundRole()));
+  const QColor ink = palette().color(foregroundRole());
   const QString shown = text();
   const qreal width = QFontMetricsF(font()).horizontalAdvance(shown);
-  const qreal left = sizing_ == Sizing::Fixed ? (this->width() - width) / 2 : 0;
-  painter.drawText(QPointF(left, MetricsOf(font()).ascent), shown);
+  const QPointF baseline(sizing_ == Sizing::Fixed ? (this->width() - width) / 2 : 0, MetricsOf(font()).ascent);
+  if (!font().bold()) {
+    painter.setFont(font());
+    painter.setPen(ink);
+    painter.drawText(baseline, shown);
+    return;
+  }
+  QPainterPath outline;
+  outline.addText(baseline, font(), shown);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillPath(outline, ink);
+  painter.strokePath(outline, QPen(ink, kBoldStroke * QFontInfo(font()).pixelSize()));
 }
 
 }  // namespace kalto

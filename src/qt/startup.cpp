@@ -58,12 +58,13 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
       {type, copy(context.file), copy(context.function), copy(context.category), context.line, message});
 }
 
-// Debian's fonts-wine ships a free Tahoma outside fontconfig's paths. Its
-// bold face has the regular face's stroke weight, so only the regular face
-// is registered: Qt then emboldens it, and bold text looks bold.
+// Debian's fonts-wine ships a free Tahoma outside fontconfig's paths, both
+// faces: the bold one gives bold text its width; FormLabel thickens its
+// strokes, which are hardly heavier than the regular face's.
 void RegisterTahoma() {
-  const char* path = "/usr/share/wine/fonts/tahoma.ttf";
-  if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
+  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
+  }
 }
 
 }  // namespace

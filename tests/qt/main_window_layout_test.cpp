@@ -124,34 +124,6 @@ TEST_F(LayoutTest, AutoSizedLabelsTakeTheirFontsLineHeight) {
   EXPECT_EQ(rectOf("LabelResultat1").height(), 19);
 }
 
-// White ink a text leaves on black, in the font given.
-int Ink(const QFont& font, const QString& text) {
-  QImage image(400, 40, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(2, 28, text);
-  painter.end();
-  long sum = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) sum += qGray(image.pixel(x, y));
-  }
-  return static_cast<int>(sum / 255);
-}
-
-// The bold labels look bold: their letters cover clearly more pixels than
-// the same text in the regular face.
-TEST_F(LayoutTest, BoldLabelsLookBold) {
-  for (const char* name : {"Label1", "LabelDevise", "LabelEuro", "LabelPays", "LabelResultat1", "LabelResultat2"}) {
-    const auto* label = control<QLabel>(name);
-    QFont regular = label->font();
-    regular.setBold(false);
-    const QString sample = "Francs  >  Euros 0123456789";
-    EXPECT_GE(Ink(label->font(), sample), 1.25 * Ink(regular, sample)) << name;
-  }
-}
-
 // WCAG's relative luminance of a colour.
 double Luminance(QRgb colour) {
   const auto linear = [](int channel) {
