@@ -27,59 +27,59 @@ using form::ControlKind;
 
 // A control's text and background colours, in the roles its kind reads:
 // a label's on the surface, the list's and a box's as their contents.
-void SetColours(QWidget* widget, const form::Control& spec, QPalette::ColorRole text, QPalette::ColorRole fill) {
+void SetColours(QWidget* widget, const form::Control& entry, QPalette::ColorRole text, QPalette::ColorRole fill) {
   QPalette colours = widget->palette();
-  colours.setColor(text, ToQColor(spec.text.rgb));
-  colours.setColor(fill, ToQColor(spec.fill.rgb));
+  colours.setColor(text, ToQColor(entry.text.rgb));
+  colours.setColor(fill, ToQColor(entry.fill.rgb));
   widget->setPalette(colours);
 }
 
-FormLabel* NewLabel(const form::Control& spec, QWidget* parent) {
+FormLabel* NewLabel(const form::Control& entry, QWidget* parent) {
   FormLabel* label =
-      spec.kind == ControlKind::Link
+      entry.kind == ControlKind::Link
           ? new LinkLabel(parent)
-          : new FormLabel(spec.kind == ControlKind::AutoLabel ? FormLabel::Sizing::Auto : FormLabel::Sizing::Fixed,
+          : new FormLabel(entry.kind == ControlKind::AutoLabel ? FormLabel::Sizing::Auto : FormLabel::Sizing::Fixed,
                           parent);
-  label->setFont(ToQFont(spec.font));
-  SetColours(label, spec, QPalette::WindowText, QPalette::Window);
-  label->setAutoFillBackground(!spec.transparent);  // an opaque label fills its rectangle first
+  label->setFont(ToQFont(entry.font));
+  SetColours(label, entry, QPalette::WindowText, QPalette::Window);
+  label->setAutoFillBackground(!entry.transparent);  // an opaque label fills its rectangle first
   return label;
 }
 
-CountryList* NewCountryList(const form::Control& spec, QWidget* parent) {
+CountryList* NewCountryList(const form::Control& entry, QWidget* parent) {
   auto* list = new CountryList(parent);
-  list->setFont(ToQFont(spec.font));
-  SetColours(list, spec, QPalette::Text, QPalette::Base);
+  list->setFont(ToQFont(entry.font));
+  SetColours(list, entry, QPalette::Text, QPalette::Base);
   // The selection shows only while the list has the keyboard focus.
   QPalette colours = list->palette();
-  colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(spec.fill.rgb));
-  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(spec.text.rgb));
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(entry.fill.rgb));
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(entry.text.rgb));
   list->setPalette(colours);
   for (const Currency& currency : kCurrencies)
     list->addTopLevelItem(new QTreeWidgetItem({ToQString(currency.country)}));
   return list;
 }
 
-AmountEdit* NewAmountEdit(const form::Control& spec, const NumberFormat& format, QWidget* parent) {
+AmountEdit* NewAmountEdit(const form::Control& entry, const NumberFormat& format, QWidget* parent) {
   auto* edit = new AmountEdit(format, parent);
-  edit->setFont(ToQFont(spec.font));
-  SetColours(edit, spec, QPalette::Text, QPalette::Base);
+  edit->setFont(ToQFont(entry.font));
+  SetColours(edit, entry, QPalette::Text, QPalette::Base);
   QPalette colours = edit->palette();
   colours.setColor(QPalette::WindowText, ToQColor(form::kEditBorder.rgb));  // the border
   edit->setPalette(colours);
   return edit;
 }
 
-QWidget* NewControl(const form::Control& spec, const NumberFormat& format, QWidget* parent) {
-  switch (spec.kind) {
+QWidget* NewControl(const form::Control& entry, const NumberFormat& format, QWidget* parent) {
+  switch (entry.kind) {
     case ControlKind::AutoLabel:
     case ControlKind::FixedLabel:
-    case ControlKind::Link: return NewLabel(spec, parent);
-    case ControlKind::Rectangle: return new Shape(Shape::Figure::Rectangle, ToQColor(spec.fill.rgb), parent);
-    case ControlKind::RoundRect: return new Shape(Shape::Figure::RoundRect, ToQColor(spec.fill.rgb), parent);
-    case ControlKind::Image: return new CloseButton(":/" + ToQString(spec.startText), parent);
-    case ControlKind::Tree: return NewCountryList(spec, parent);
-    case ControlKind::Edit: return NewAmountEdit(spec, format, parent);
+    case ControlKind::Link: return NewLabel(entry, parent);
+    case ControlKind::Rectangle: return new Shape(Shape::Figure::Rectangle, ToQColor(entry.fill.rgb), parent);
+    case ControlKind::RoundRect: return new Shape(Shape::Figure::RoundRect, ToQColor(entry.fill.rgb), parent);
+    case ControlKind::Image: return new CloseButton(":/" + ToQString(entry.startText), parent);
+    case ControlKind::Tree: return NewCountryList(entry, parent);
+    case ControlKind::Edit: return NewAmountEdit(entry, format, parent);
   }
   return nullptr;
 }
@@ -105,28 +105,28 @@ void MainWindow::createControls(const NumberFormat& format) {
   setAutoFillBackground(true);
 
   std::vector<const form::Control*> tabOrder;
-  for (const form::Control& spec : form::Controls()) {
-    QWidget* widget = NewControl(spec, format, this);
-    widget->setObjectName(ToQString(spec.objectName));
-    widget->setGeometry(ToQRect(spec.rect));
+  for (const form::Control& entry : form::Controls()) {
+    QWidget* widget = NewControl(entry, format, this);
+    widget->setObjectName(ToQString(entry.objectName));
+    widget->setGeometry(ToQRect(entry.rect));
     // After the stored rectangle: an auto-sized label measures its start text.
     if (auto* label = qobject_cast<FormLabel*>(widget)) {
-      label->setText(ToQString(form::StartText(spec, format)));
-      if (form::OffersCopy(spec.id)) label->offerCopy();
+      label->setText(ToQString(form::StartText(entry, format)));
+      if (form::OffersCopy(entry.id)) label->offerCopy();
     }
-    if (spec.cursor != form::Cursor::Default) widget->setCursor(CursorShape(spec.cursor));
-    if (spec.tabOrder < 0) {
+    if (entry.cursor != form::Cursor::Default) widget->setCursor(CursorShape(entry.cursor));
+    if (entry.tabOrder < 0) {
       // A press on a painted control never reaches the surface, where it
       // would start a move of the window.
       widget->setAttribute(Qt::WA_NoMousePropagation);
     } else {
-      tabOrder.push_back(&spec);
+      tabOrder.push_back(&entry);
     }
-    if (!spec.hint.empty()) {
-      widget->setToolTip(ToQString(spec.hint));
+    if (!entry.hint.empty()) {
+      widget->setToolTip(ToQString(entry.hint));
       new HoverHint(widget);
     }
-    controls[static_cast<std::size_t>(spec.id)] = widget;
+    controls[static_cast<std::size_t>(entry.id)] = widget;
   }
 
   // Names and descriptions read aloud; each entry box is named by the title

@@ -120,23 +120,23 @@ void MainWindow::CreateControls() {
   SendMessageW(hints_, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
   editBrush_ = CreateSolidBrush(RGB(255, 255, 255));
 
-  for (const form::Control& spec : form::Controls()) {
-    const auto identifier = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdentifier(spec.id)));
+  for (const form::Control& entry : form::Controls()) {
+    const auto identifier = reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlIdentifier(entry.id)));
     HWND child = nullptr;
-    if (IsLabel(spec.kind) || spec.kind == ControlKind::Image) {
+    if (IsLabel(entry.kind) || entry.kind == ControlKind::Image) {
       // Owner-drawn, and notified of clicks: a press on a label stays there
       // and does not move the window.
       const std::wstring text =
-          spec.kind == ControlKind::Image ? Wide(form::kCloseName) : Wide(form::StartText(spec, format_));
+          entry.kind == ControlKind::Image ? Wide(form::kCloseName) : Wide(form::StartText(entry, format_));
       child = CreateWindowExW(0, WC_STATICW, text.c_str(), WS_CHILD | WS_VISIBLE | SS_OWNERDRAW | SS_NOTIFY, 0, 0, 0, 0,
                               window_, identifier, instance_, nullptr);
-    } else if (spec.kind == ControlKind::Tree) {
+    } else if (entry.kind == ControlKind::Tree) {
       child = CreateWindowExW(0, WC_TREEVIEWW, L"",
                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS |
                                   TVS_DISABLEDRAGDROP | TVS_NOHSCROLL,
                               0, 0, 0, 0, window_, identifier, instance_, nullptr);
-      SendMessageW(child, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(Colour(spec.fill.rgb)));
-      SendMessageW(child, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(Colour(spec.text.rgb)));
+      SendMessageW(child, TVM_SETBKCOLOR, 0, static_cast<LPARAM>(Colour(entry.fill.rgb)));
+      SendMessageW(child, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(Colour(entry.text.rgb)));
       SendMessageW(child, TVM_SETLINECOLOR, 0, static_cast<LPARAM>(RGB(128, 128, 128)));
       for (std::size_t row = 0; row < kCurrencies.size(); ++row) {
         const std::wstring country = Wide(kCurrencies[row].country);
@@ -148,24 +148,24 @@ void MainWindow::CreateControls() {
         insert.item.lParam = static_cast<LPARAM>(row);
         SendMessageW(child, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
       }
-    } else if (spec.kind == ControlKind::Edit) {
+    } else if (entry.kind == ControlKind::Edit) {
       child = CreateWindowExW(0, WC_EDITW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
                               window_, identifier, instance_, nullptr);
       auto refused = [this](const std::string& message) { ReportError(window_, message); };
-      (spec.id == ControlId::EditDevise ? currencyEdit_ : euroEdit_) =
+      (entry.id == ControlId::EditDevise ? currencyEdit_ : euroEdit_) =
           std::make_unique<AmountEdit>(child, format_, refused);
     }
-    if (child != nullptr && !spec.hint.empty()) {
+    if (child != nullptr && !entry.hint.empty()) {
       TTTOOLINFOW tool{};
       tool.cbSize = sizeof tool;
       tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
       tool.hwnd = window_;
       tool.uId = reinterpret_cast<UINT_PTR>(child);
-      const std::wstring hint = Wide(spec.hint);
+      const std::wstring hint = Wide(entry.hint);
       tool.lpszText = const_cast<wchar_t*>(hint.c_str());
       SendMessageW(hints_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    controls_[static_cast<std::size_t>(spec.id)] = child;
+    controls_[static_cast<std::size_t>(entry.id)] = child;
   }
   closePicture_ = LoadPicture(instance_, L"CLOSE", dpi_);
 }
@@ -173,33 +173,33 @@ void MainWindow::CreateControls() {
 void MainWindow::Layout() {
   SetWindowPos(window_, nullptr, 0, 0, Scaled(form::kWindow.width), Scaled(form::kWindow.height),
                SWP_NOMOVE | SWP_NOZORDER);
-  for (const form::Control& spec : form::Controls()) {
-    const std::size_t index = static_cast<std::size_t>(spec.id);
+  for (const form::Control& entry : form::Controls()) {
+    const std::size_t index = static_cast<std::size_t>(entry.id);
     if (fonts_[index] != nullptr) DeleteObject(fonts_[index]);
     fonts_[index] = nullptr;
-    if (spec.font.pixelSize > 0) {
-      fonts_[index] = CreateFontW(-Scaled(spec.font.pixelSize), 0, 0, 0, spec.font.bold ? FW_BOLD : FW_NORMAL, FALSE,
+    if (entry.font.pixelSize > 0) {
+      fonts_[index] = CreateFontW(-Scaled(entry.font.pixelSize), 0, 0, 0, entry.font.bold ? FW_BOLD : FW_NORMAL, FALSE,
                                   FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                  CLEARTYPE_QUALITY, DEFAULT_PITCH, Wide(spec.font.family).c_str());
+                                  CLEARTYPE_QUALITY, DEFAULT_PITCH, Wide(entry.font.family).c_str());
     }
     HWND child = controls_[index];
     if (child == nullptr) continue;
     if (fonts_[index] != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index]), FALSE);
     // The list and the boxes sit inside the flat border the window draws.
-    const int border = HasBorder(spec.kind) ? Scaled(1) : 0;
-    SetWindowPos(child, nullptr, Scaled(spec.rect.left) + border, Scaled(spec.rect.top) + border,
-                 Scaled(spec.rect.width) - 2 * border, Scaled(spec.rect.height) - 2 * border,
+    const int border = HasBorder(entry.kind) ? Scaled(1) : 0;
+    SetWindowPos(child, nullptr, Scaled(entry.rect.left) + border, Scaled(entry.rect.top) + border,
+                 Scaled(entry.rect.width) - 2 * border, Scaled(entry.rect.height) - 2 * border,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (spec.kind == ControlKind::AutoLabel || spec.kind == ControlKind::Link) ShowText(spec.id, WindowText(child));
-    if (spec.kind == ControlKind::Edit) SendMessageW(child, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    if (spec.kind == ControlKind::Tree)
+    if (entry.kind == ControlKind::AutoLabel || entry.kind == ControlKind::Link) ShowText(entry.id, WindowText(child));
+    if (entry.kind == ControlKind::Edit) SendMessageW(child, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    if (entry.kind == ControlKind::Tree)
       SendMessageW(child, TVM_SETINDENT, static_cast<WPARAM>(Scaled(form::kTreeIndent)), 0);
   }
 }
 
-const form::Control* MainWindow::SpecOf(HWND window) const {
-  for (const form::Control& spec : form::Controls()) {
-    if (controls_[static_cast<std::size_t>(spec.id)] == window) return &spec;
+const form::Control* MainWindow::EntryOf(HWND window) const {
+  for (const form::Control& entry : form::Controls()) {
+    if (controls_[static_cast<std::size_t>(entry.id)] == window) return &entry;
   }
   return nullptr;
 }
@@ -220,20 +220,20 @@ void MainWindow::PaintSurface(HDC dc, const RECT& area) const {
   HPEN pen = CreatePen(PS_SOLID, Scaled(1), RGB(0, 0, 0));
   const HGDIOBJ oldPen = SelectObject(dc, pen);
   HBRUSH frame = CreateSolidBrush(Colour(form::kEditBorder.rgb));
-  for (const form::Control& spec : form::Controls()) {
-    if (HasBorder(spec.kind)) {
-      const RECT outside{Scaled(spec.rect.left), Scaled(spec.rect.top), Scaled(spec.rect.left + spec.rect.width),
-                         Scaled(spec.rect.top + spec.rect.height)};
+  for (const form::Control& entry : form::Controls()) {
+    if (HasBorder(entry.kind)) {
+      const RECT outside{Scaled(entry.rect.left), Scaled(entry.rect.top), Scaled(entry.rect.left + entry.rect.width),
+                         Scaled(entry.rect.top + entry.rect.height)};
       FrameRect(dc, &outside, frame);
     }
-    if (!IsShape(spec.kind)) continue;
-    HBRUSH fill = CreateSolidBrush(Colour(spec.fill.rgb));
+    if (!IsShape(entry.kind)) continue;
+    HBRUSH fill = CreateSolidBrush(Colour(entry.fill.rgb));
     const HGDIOBJ oldBrush = SelectObject(dc, fill);
-    const int left = Scaled(spec.rect.left), top = Scaled(spec.rect.top);
-    const int right = left + Scaled(spec.rect.width), bottom = top + Scaled(spec.rect.height);
-    if (spec.kind == ControlKind::RoundRect) {
+    const int left = Scaled(entry.rect.left), top = Scaled(entry.rect.top);
+    const int right = left + Scaled(entry.rect.width), bottom = top + Scaled(entry.rect.height);
+    if (entry.kind == ControlKind::RoundRect) {
       // Corners of a quarter of the smaller side, as the layout has them.
-      const int corner = Scaled(std::min(spec.rect.width, spec.rect.height) / 4);
+      const int corner = Scaled(std::min(entry.rect.width, entry.rect.height) / 4);
       RoundRect(dc, left, top, right, bottom, corner, corner);
     } else {
       Rectangle(dc, left, top, right, bottom);
@@ -249,8 +249,8 @@ void MainWindow::PaintSurface(HDC dc, const RECT& area) const {
 // A label or the close picture: the surface beneath it first, so that only
 // the letters (or the disc) cover it; an opaque label's own colour instead.
 void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
-  const form::Control* spec = SpecOf(item.hwndItem);
-  if (spec == nullptr) return;
+  const form::Control* entry = EntryOf(item.hwndItem);
+  if (entry == nullptr) return;
   RECT inParent = item.rcItem;
   MapWindowPoints(item.hwndItem, window_, reinterpret_cast<POINT*>(&inParent), 2);
   const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
@@ -261,24 +261,24 @@ void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
   PaintSurface(buffer, inParent);
   SetViewportOrgEx(buffer, 0, 0, nullptr);
   RECT whole{0, 0, width, height};
-  if (spec->kind == ControlKind::Image) {
+  if (entry->kind == ControlKind::Image) {
     if (closePicture_ != nullptr) {
       const SIZE size = BitmapSize(closePicture_);
-      const int ratio = size.cx > spec->rect.width ? 2 : 1;
+      const int ratio = size.cx > entry->rect.width ? 2 : 1;
       const RECT target{0, 0, Scaled(size.cx / ratio), Scaled(size.cy / ratio)};
       DrawPicture(buffer, closePicture_, target, true);
     }
   } else {
-    if (!spec->transparent) {
-      HBRUSH fill = CreateSolidBrush(Colour(spec->fill.rgb));
+    if (!entry->transparent) {
+      HBRUSH fill = CreateSolidBrush(Colour(entry->fill.rgb));
       FillRect(buffer, &whole, fill);
       DeleteObject(fill);
     }
-    const HGDIOBJ oldFont = SelectObject(buffer, fonts_[static_cast<std::size_t>(spec->id)]);
+    const HGDIOBJ oldFont = SelectObject(buffer, fonts_[static_cast<std::size_t>(entry->id)]);
     SetBkMode(buffer, TRANSPARENT);
-    SetTextColor(buffer, Colour(spec->text.rgb));
+    SetTextColor(buffer, Colour(entry->text.rgb));
     std::wstring text = WindowText(item.hwndItem);
-    const UINT alignment = spec->kind == ControlKind::FixedLabel ? DT_CENTER : DT_LEFT;
+    const UINT alignment = entry->kind == ControlKind::FixedLabel ? DT_CENTER : DT_LEFT;
     DrawTextW(buffer, text.data(), static_cast<int>(text.size()), &whole,
               alignment | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
     SelectObject(buffer, oldFont);
@@ -294,8 +294,8 @@ void MainWindow::DrawControl(const DRAWITEMSTRUCT& item) const {
 void MainWindow::ShowText(ControlId id, const std::wstring& text) {
   HWND label = control(id);
   SetWindowTextW(label, text.c_str());
-  const form::Control& spec = form::ControlOf(id);
-  if (spec.kind == ControlKind::AutoLabel || spec.kind == ControlKind::Link) {
+  const form::Control& entry = form::ControlOf(id);
+  if (entry.kind == ControlKind::AutoLabel || entry.kind == ControlKind::Link) {
     HDC dc = GetDC(label);
     const HGDIOBJ old = SelectObject(dc, fonts_[static_cast<std::size_t>(id)]);
     SIZE extent{};
@@ -436,8 +436,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SETCURSOR: {
       const auto over = reinterpret_cast<HWND>(wParam);
-      const form::Control* spec = SpecOf(over);
-      if (spec != nullptr && spec->cursor == form::Cursor::PointingHand) {
+      const form::Control* entry = EntryOf(over);
+      if (entry != nullptr && entry->cursor == form::Cursor::PointingHand) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }
@@ -445,8 +445,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CONTEXTMENU: {
       const auto over = reinterpret_cast<HWND>(wParam);
-      const form::Control* spec = SpecOf(over);
-      if (spec != nullptr && form::OffersCopy(spec->id)) {
+      const form::Control* entry = EntryOf(over);
+      if (entry != nullptr && form::OffersCopy(entry->id)) {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (at.x == -1 && at.y == -1) GetCursorPos(&at);  // from the keyboard
         CopyResult(over, at);

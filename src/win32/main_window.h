@@ -40,7 +40,7 @@ class MainWindow {
   void CreateControls();
   void Layout();  // positions and fonts for the window's DPI
   HWND control(form::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
-  const form::Control* SpecOf(HWND window) const;
+  const form::Control* EntryOf(HWND window) const;
   int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
 
   void PaintSurface(HDC dc, const RECT& area) const;

@@ -124,8 +124,8 @@ class Program {
   HWND main() const { return main_; }
   HWND control(ControlId id) const { return GetDlgItem(main_, kalto::win32::ControlIdentifier(id)); }
   HWND control(const std::string& objectName) const {
-    for (const kalto::form::Control& spec : kalto::form::Controls()) {
-      if (spec.objectName == objectName) return control(spec.id);
+    for (const kalto::form::Control& entry : kalto::form::Controls()) {
+      if (entry.objectName == objectName) return control(entry.id);
     }
     return nullptr;
   }
@@ -355,14 +355,14 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   const int x = (GetSystemMetrics(SM_CXSCREEN) - 390) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - 307) / 2;
   Check(window.left == x && window.top == y && window.right - window.left == 390 && window.bottom - window.top == 307,
         "a 390 x 307 window centred on the screen");
-  for (const kalto::form::Control& spec : kalto::form::Controls()) {
-    HWND child = program.control(spec.id);
+  for (const kalto::form::Control& entry : kalto::form::Controls()) {
+    HWND child = program.control(entry.id);
     if (child == nullptr) continue;  // the shapes are painted, not windows
     RECT area{};
     GetWindowRect(child, &area);
     MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&area), 2);
-    Check(std::abs(area.left - spec.rect.left) <= 1 && std::abs(area.top - spec.rect.top) <= 1,
-          std::string(spec.objectName) + " at its place in the layout");
+    Check(std::abs(area.left - entry.rect.left) <= 1 && std::abs(area.top - entry.rect.top) <= 1,
+          std::string(entry.objectName) + " at its place in the layout");
   }
   program.Settle();
   HWND list = program.control(ControlId::TreeView1);
