@@ -352,11 +352,10 @@ bool MainWindow::Notify(const NMHDR& header, LRESULT& result) {
     // The tree selects its first item when it first takes the focus; no
     // country is selected until the user chooses one.
     const auto& change = reinterpret_cast<const NMTREEVIEWW&>(header);
-    result = firstSelection_ && change.action == TVC_UNKNOWN ? TRUE : FALSE;
+    result = change.itemOld.hItem == nullptr && change.action == TVC_UNKNOWN ? TRUE : FALSE;
     return true;
   }
   if (header.code == TVN_SELCHANGEDW) {
-    firstSelection_ = false;
     Guarded(window_, [this] { converter_.SelectCountry(); });
     result = 0;
     return true;

@@ -66,7 +66,6 @@ class MainWindow {
   HBITMAP closePicture_ = nullptr;
   HBRUSH editBrush_ = nullptr;
   int dpi_ = 96;
-  bool firstSelection_ = true;             // nothing is selected until the user chooses
   std::array<std::wstring, 2> converted_;  // each box's text at its last conversion
 
   // A move of the window followed by the program (right and middle buttons).
