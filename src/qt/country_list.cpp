@@ -1,6 +1,7 @@
 #include "qt/country_list.h"
 
 #include "form/layout.h"
+#include "qt/device_frame.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <cmath>
 
 namespace kalto {
 namespace {
@@ -78,19 +80,45 @@ void CountryList::keyPressEvent(QKeyEvent* event) {
 }
 
 // Fusion draws no tree lines: a dotted line runs down the left through all
-// the items, with a short branch to each.
+// the items, with a short branch to each, as wide as a frame line.
 void CountryList::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
   const int x = rect.left() + indentation() / 2;
   const int middle = rect.center().y();
   const int row = index.row();
   const int last = topLevelItemCount() - 1;
   painter->save();
-  QPen pen(QColor(128, 128, 128), 1, Qt::DotLine);
-  pen.setCosmetic(true);  // one device pixel wide on any screen: even dots at 1.5x too
+  QPen pen(QColor(128, 128, 128), std::max(1.0, std::round(devicePixelRatioF())), Qt::DotLine);
+  pen.setCosmetic(true);  // its width in device pixels: even dots at 1.5x too
   painter->setPen(pen);
   painter->drawLine(x, row == 0 ? middle : rect.top(), x, row == last ? middle : rect.bottom());
   painter->drawLine(x, middle, rect.left() + indentation() - 2, middle);
   painter->restore();
+}
+
+// The frame Qt would draw is a logical pixel wide, which a fractional scale
+// splits unevenly; this one is whole device pixels, and the rows start past
+// it (2 logical pixels in at 1.5x, where the frame is 2 device pixels).
+bool CountryList::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Paint: {
+      QPainter painter(this);
+      painter.fillRect(rect(), palette().color(QPalette::Base));
+      DrawDeviceFrame(painter, rect(), palette().color(QPalette::WindowText));
+      return true;
+    }
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+    {
+      const qreal scale = devicePixelRatioF();
+      setLineWidth(static_cast<int>(std::ceil(std::max(1.0, std::round(scale)) / scale)));
+      break;
+    }
+    default: break;
+  }
+  return QTreeWidget::event(event);
 }
 
 bool CountryList::viewportEvent(QEvent* event) {

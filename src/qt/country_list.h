@@ -7,7 +7,8 @@
 // first Up, Down or Home selects the item that has the focus (Home: the
 // first) rather than moving past it. No focus mark shows until a country
 // is selected: at start it would read as a selection. Rows are
-// form::kTreeRowHeight tall, their text centred in them.
+// form::kTreeRowHeight tall, their text centred in them. Its frame and
+// lines are whole device pixels at any scale.
 
 #include <QTreeWidget>
 
@@ -27,6 +28,7 @@ class CountryList : public QTreeWidget {
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
 };
 

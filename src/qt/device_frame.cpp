@@ -10,22 +10,26 @@
 
 namespace kalto {
 
-void DrawDeviceFrame(QPainter& painter, const QRectF& area, const QColor& colour) {
+DeviceArea ToDevicePixels(QPainter& painter, const QRectF& area) {
   const QTransform toDevice = painter.deviceTransform();
   const QRectF onScreen = toDevice.mapRect(area);
   // The pixels the widget owns on the screen: Qt rounds its edges to the
   // nearest pixel boundary (173.75 to 174, 208.5 to 209).
-  const int left = qRound(onScreen.left());
-  const int top = qRound(onScreen.top());
-  const int right = qRound(onScreen.right());    // one past the last
-  const int bottom = qRound(onScreen.bottom());  // one past the last
-  const int width = std::max(1, static_cast<int>(std::lround(toDevice.m11())));
+  const QPoint topLeft(qRound(onScreen.left()), qRound(onScreen.top()));
+  const QPoint end(qRound(onScreen.right()), qRound(onScreen.bottom()));  // one past the last
+  painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+  return {QRect(topLeft, end - QPoint(1, 1)), std::max(1, static_cast<int>(std::lround(toDevice.m11())))};
+}
+
+void DrawDeviceFrame(QPainter& painter, const QRectF& area, const QColor& colour) {
   painter.save();
-  painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());  // device pixels from here
-  painter.fillRect(left, top, right - left, width, colour);
-  painter.fillRect(left, bottom - width, right - left, width, colour);
-  painter.fillRect(left, top, width, bottom - top, colour);
-  painter.fillRect(right - width, top, width, bottom - top, colour);
+  const DeviceArea device = ToDevicePixels(painter, area);
+  const QRect& r = device.pixels;
+  const int line = device.line;
+  painter.fillRect(r.left(), r.top(), r.width(), line, colour);
+  painter.fillRect(r.left(), r.bottom() + 1 - line, r.width(), line, colour);
+  painter.fillRect(r.left(), r.top(), line, r.height(), colour);
+  painter.fillRect(r.right() + 1 - line, r.top(), line, r.height(), colour);
   painter.restore();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// A frame drawn on the screen's own pixels: at any scale its four lines are
-// whole device pixels of one width, on the outermost pixels the widget
-// paints, with nothing of the widget's fill outside them.
+// Drawing on the screen's own pixels: at any scale a line is a whole number
+// of device pixels, the same on every side, on the outermost pixels the
+// widget paints, with nothing of the widget's fill outside it.
+
+#include <QRect>
 
 class QColor;
 class QPainter;
@@ -9,9 +11,19 @@ class QRectF;
 
 namespace kalto {
 
-// Frames `area` (logical coordinates of the painter's widget) with lines of
-// the scale's width rounded (1 device pixel at 1 and 1.25, 2 at 1.5 and 2,
-// 3 at 3). Leaves the painter's transform as it found it.
+// The device pixels a logical area covers and the line width for its scale:
+// the scale rounded (1 device pixel at 1 and 1.25, 2 at 1.5 and 2, 3 at 3).
+struct DeviceArea {
+  QRect pixels;
+  int line = 1;
+};
+
+// Reads `area` (logical coordinates of the painter's widget) on the screen
+// and switches the painter to device pixels, until the painter is restored.
+DeviceArea ToDevicePixels(QPainter& painter, const QRectF& area);
+
+// Frames `area` with lines of the scale's width. Leaves the painter's
+// transform as it found it.
 void DrawDeviceFrame(QPainter& painter, const QRectF& area, const QColor& colour);
 
 }  // namespace kalto

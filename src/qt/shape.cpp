@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+
+#include "qt/device_frame.h"
 
 namespace kalto {
 
@@ -11,23 +14,32 @@ void Shape::paintEvent(QPaintEvent*) {
   // The corner ellipse's radius; each row near the top or bottom edge starts
   // that many pixels in, less one per row: 2, 1, 0 for a 6 px ellipse.
   const int radius = figure_ == Figure::RoundRect ? std::min(width(), height()) / 4 / 2 : 0;
-  const auto inset = [&](int y) { return std::max(0, radius - 1 - std::min(y, height() - 1 - y)); };
+  const auto logicalInset = [&](int y) { return std::max(0, radius - 1 - std::min(y, height() - 1 - y)); };
+
+  // Drawn row by row on device pixels, the outline the scale's line wide.
   QPainter painter(this);
-  for (int y = 0; y < height(); ++y) {
-    const int left = inset(y);
-    const int right = width() - 1 - left;
-    const bool edge = y == 0 || y == height() - 1;
-    painter.fillRect(QRect(QPoint(left, y), QPoint(right, y)), edge ? QColor(Qt::black) : fill_);
+  const DeviceArea device = ToDevicePixels(painter, rect());
+  const QRect& area = device.pixels;
+  const int line = device.line;
+  const qreal scale = devicePixelRatioF();
+  const auto inset = [&](int row) {
+    const int logicalRow = std::clamp(static_cast<int>((row + 0.5) / scale), 0, height() - 1);
+    return static_cast<int>(std::lround(logicalInset(logicalRow) * scale));
+  };
+  const QColor outline(Qt::black);
+  for (int row = 0; row < area.height(); ++row) {
+    const int y = area.top() + row;
+    const int left = inset(row);
+    const int right = area.width() - left;  // one past the last
+    const bool edge = row < line || row >= area.height() - line;
+    painter.fillRect(area.left() + left, y, right - left, 1, edge ? outline : fill_);
     if (edge) continue;
-    painter.fillRect(left, y, 1, 1, Qt::black);
-    painter.fillRect(right, y, 1, 1, Qt::black);
-    // Where the next row toward the edge starts further in, the outline
-    // runs along this row up to it.
-    const int outer = inset(y < height() / 2 ? y - 1 : y + 1);
-    if (outer > left + 1) {
-      painter.fillRect(QRect(QPoint(left, y), QPoint(outer - 1, y)), Qt::black);
-      painter.fillRect(QRect(QPoint(right - (outer - 1 - left), y), QPoint(right, y)), Qt::black);
-    }
+    // The sides, and where the rows toward the edge start further in, the
+    // outline along this row up to them.
+    const int outer = inset(row < area.height() / 2 ? row - line : row + line);
+    const int run = std::max(line, outer - left);
+    painter.fillRect(area.left() + left, y, run, 1, outline);
+    painter.fillRect(area.left() + right - run, y, run, 1, outline);
   }
 }
 

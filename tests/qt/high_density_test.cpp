@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -45,55 +47,79 @@ TEST_F(HighDensityTest, PicturesAreDrawnForTheScreensDensity) {
   EXPECT_FALSE(colours.count(qRgb(192, 192, 192)));
 }
 
-// The runs of black met crossing `line` (device pixels) from its start to
+// The runs of `ink` met crossing `line` (device pixels) from its start to
 // its end, and what lies just outside the first and the last.
 struct Crossing {
   int firstRun = 0, lastRun = 0;
   QRgb before = 0, after = 0;
 };
 
-Crossing Cross(const QImage& shot, QPoint from, QPoint step, int length) {
+Crossing Cross(const QImage& shot, QPoint from, QPoint step, int length, QRgb ink) {
   std::vector<QRgb> pixels;
   for (int i = 0; i < length; ++i) pixels.push_back(shot.pixel(from + step * i));
   Crossing crossing;
-  const QRgb black = qRgb(0, 0, 0);
   std::size_t first = 0;
-  while (first < pixels.size() && pixels[first] != black) ++first;
+  while (first < pixels.size() && pixels[first] != ink) ++first;
   std::size_t end = first;
-  while (end < pixels.size() && pixels[end] == black) ++end;
+  while (end < pixels.size() && pixels[end] == ink) ++end;
   crossing.firstRun = static_cast<int>(end - first);
   crossing.before = first > 0 ? pixels[first - 1] : 0;
   std::size_t last = pixels.size();
-  while (last > 0 && pixels[last - 1] != black) --last;
+  while (last > 0 && pixels[last - 1] != ink) --last;
   std::size_t start = last;
-  while (start > 0 && pixels[start - 1] == black) --start;
+  while (start > 0 && pixels[start - 1] == ink) --start;
   crossing.lastRun = static_cast<int>(last - start);
   crossing.after = last < pixels.size() ? pixels[last] : 0;
   return crossing;
 }
 
-// Each entry box shows its four border lines at any scale, each the same
-// whole number of device pixels, with the window's maroon right outside
-// them (no sliver of the box's white).
-TEST_F(HighDensityTest, EntryBoxesHaveFourEqualBorders) {
+// Each framed control shows its four border lines at any scale, each the
+// same whole number of device pixels; the boxes and the list have the
+// window's maroon right outside them (no sliver of their fill).
+TEST_F(HighDensityTest, FramesHaveFourEqualLines) {
   const qreal ratio = window->devicePixelRatioF();
   const QImage shot = window->grab().toImage();
   const int width = std::max(1, static_cast<int>(std::lround(ratio)));
   const QRgb maroon = qRgb(84, 41, 41);
-  for (const char* name : {"EditDevise", "EditEuro"}) {
-    const QRect box = rectOf(name);
+  const struct {
+    const char* name;
+    bool onMaroon;
+  } frames[] = {{"EditDevise", true}, {"EditEuro", true}, {"TreeView1", true}, {"Shape5", false}, {"Shape6", false}};
+  for (const auto& frame : frames) {
+    const QRect box = rectOf(frame.name);
     const auto device = [ratio](qreal logical) { return static_cast<int>(std::lround(logical * ratio)); };
     const int middleY = device(box.center().y()), middleX = device(box.center().x());
-    const Crossing across = Cross(shot, {device(box.left() - 4), middleY}, {1, 0}, device(box.width() + 8));
-    const Crossing down = Cross(shot, {middleX, device(box.top() - 4)}, {0, 1}, device(box.height() + 8));
-    EXPECT_EQ(across.firstRun, width) << name << ": left";
-    EXPECT_EQ(across.lastRun, width) << name << ": right";
-    EXPECT_EQ(down.firstRun, width) << name << ": top";
-    EXPECT_EQ(down.lastRun, width) << name << ": bottom";
+    const Crossing across =
+        Cross(shot, {device(box.left()) - 2, middleY}, {1, 0}, device(box.width()) + 4, qRgb(0, 0, 0));
+    const Crossing down =
+        Cross(shot, {middleX, device(box.top()) - 2}, {0, 1}, device(box.height()) + 4, qRgb(0, 0, 0));
+    EXPECT_EQ(across.firstRun, width) << frame.name << ": left";
+    EXPECT_EQ(across.lastRun, width) << frame.name << ": right";
+    EXPECT_EQ(down.firstRun, width) << frame.name << ": top";
+    EXPECT_EQ(down.lastRun, width) << frame.name << ": bottom";
+    if (!frame.onMaroon) continue;
     for (const QRgb outside : {across.before, across.after, down.before, down.after}) {
-      EXPECT_EQ(outside, maroon) << name << ": " << std::hex << outside;
+      EXPECT_EQ(outside, maroon) << frame.name << ": " << std::hex << outside;
     }
   }
+}
+
+// The list's dotted line is as wide as its frame: 3 device pixels at 3x,
+// not a hairline.
+TEST_F(HighDensityTest, TreeLinesAreAsWideAsTheFrame) {
+  const qreal ratio = window->devicePixelRatioF();
+  const QImage shot = window->grab().toImage();
+  const int width = std::max(1, static_cast<int>(std::lround(ratio)));
+  const QRect list = rectOf("TreeView1");
+  const auto device = [ratio](qreal logical) { return static_cast<int>(std::lround(logical * ratio)); };
+  std::map<int, int> runs;  // the width met across the vertical line, and how often
+  for (int y = device(list.top() + 20); y < device(list.bottom() - 20); ++y) {
+    const Crossing across = Cross(shot, {device(list.left()) + width, y}, {1, 0}, device(12), qRgb(128, 128, 128));
+    if (across.firstRun > 0) ++runs[across.firstRun];
+  }
+  ASSERT_FALSE(runs.empty());
+  const auto most = std::max_element(runs.begin(), runs.end(), [](auto a, auto b) { return a.second < b.second; });
+  EXPECT_EQ(most->first, width);
 }
 
 }  // namespace
