@@ -4,8 +4,9 @@
 # pixel. Checks that the window opens centred under the application title,
 # that typing an amount brings up the background picture, that a drag on the
 # bare surface moves the window, and that a click on the close disc ends the
-# program with code 0, and that a dark desktop scheme changes none of its
-# pixels.
+# program with code 0, that a dark desktop scheme changes none of its
+# pixels, and that at scale 1 and 2 every frame (the boxes, the list, the
+# shapes) shows four lines of the scale's width.
 #   desktop_test.sh PATH_TO_KALTO APPLICATION_TITLE
 set -uo pipefail
 kalto=$1 title=$2
@@ -56,6 +57,44 @@ wait_until 10 same_as_light
 kill "$dark_pid"
 count=$(differing "$scratch/light.png" "$scratch/dark.png")
 check "the same pixels under a dark desktop scheme ($count differ)" test "$count" = 0
+
+# The lengths of the first and the last run of black met crossing a picture
+# from X,Y for N pixels, across (a) or down (d).
+black_runs() {  # black_runs PICTURE a|d X Y N
+  local geometry="$5x1+$3+$4"
+  [[ $2 == d ]] && geometry="1x$5+$3+$4"
+  convert "$1" -crop "$geometry" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | awk '
+    { black = $0 == "#000000" }
+    black && !was { run = 0; runs++ }
+    black { run++; if (runs == 1) first = run; last = run }
+    { was = black }
+    END { print first + 0, last + 0 }'
+}
+# Each frame, crossed through its middle both ways, at SCALE in PICTURE.
+frames_are_even() {  # frames_are_even PICTURE SCALE
+  local s=$2 name left top width height
+  while read -r name left top width height; do
+    check "scale $s: $name's left and right lines are $s px" \
+      test "$(black_runs "$1" a $((s * left - 2)) $((s * (2 * top + height) / 2)) $((s * width + 4)))" = "$s $s"
+    check "scale $s: $name's top and bottom lines are $s px" \
+      test "$(black_runs "$1" d $((s * (2 * left + width) / 2)) $((s * top - 2)) $((s * height + 4)))" = "$s $s"
+  done <<'FRAMES'
+EditDevise 139 107 149 16
+EditEuro 137 183 152 15
+TreeView1 11 85 92 198
+Shape5 256 234 127 21
+Shape6 109 257 275 27
+FRAMES
+}
+frames_are_even "$scratch/light.png" 1
+QT_SCALE_FACTOR=2 LC_ALL=C.UTF-8 "$kalto" & dense_pid=$!
+screen_pids+=($dense_pid)
+dense_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dense_pid" | head -1)
+dense_painted() { import -window "$dense_window" "$scratch/dense.png" && [[ $(identify -format %wx%h "$scratch/dense.png") == 780x614 ]] &&
+  [[ $(convert "$scratch/dense.png" -crop 1x1+400+120 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}') == "#542929" ]]; }
+wait_until 10 dense_painted
+frames_are_even "$scratch/dense.png" 2
+kill "$dense_pid"
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 30 1000
