@@ -31,6 +31,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 qt6-wayland fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
 done
+check "recommends xdg-utils, which opens the link" test "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
 check "version from the project" test "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^kalto (\(.*\)).*/\1/p' "$build/debian/changelog")"
 check "manual page" test -f "$root/usr/share/man/man1/kalto.1.gz"
