@@ -15,6 +15,7 @@
 #include "form/layout.h"
 #include "form/texts.h"
 #include "qt/form_qt.h"
+#include "qt/title_bars.h"
 
 namespace kalto {
 namespace {
@@ -114,6 +115,7 @@ std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& 
   // A dialog with a title and a close button, nothing to minimise or
   // maximise, whatever the window manager or compositor would add.
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  if (ProgramDrawsTitleBars()) GiveOwnTitleBar(box.get());
   box->installEventFilter(new StaysShown(box.get()));
   // Wide enough for its caption, which a title bar drawn by the program
   // itself (on Wayland) would otherwise cut: the caption's width with room

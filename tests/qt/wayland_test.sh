@@ -4,7 +4,9 @@
 # pixel by pixel and read over the accessibility bus. Checks that the window
 # shows frameless with the plain colour, that typing converts, that left and
 # right drags on the bare surface move it (the compositor runs the move),
-# and that the error box appears and goes.
+# and that the error box appears with a title bar of the program's own (its
+# caption and a close button: Weston leaves decorations to the client, and
+# Qt's would add minimise and maximise) and goes.
 #   wayland_test.sh PATH_TO_KALTO
 set -uo pipefail
 kalto=$1
@@ -110,6 +112,37 @@ shot now; read -r rx ry < <(first now FF0000)
 printf 'abc' | wl-copy
 xdotool mousemove $((rx - 177)) $((ry + 176)) click 1 key shift+Insert
 check "the error box appears" test "$(await 1 dialogs)" = 1
+read -r w h buttons < <(query dialog | tr -d ':')
+check "its buttons are its title bar's Close and OK, no other (got: $buttons)" test "$buttons" = "Close, OK"
+# The box's light grey, on the screen, is the box alone: no decoration
+# drawn around it (Qt's, of the same grey, adds 3 px at the sides and 30 px
+# above). The grey area found from the first long run of it, as "W H".
+grey_area() {
+  convert "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"
+  /usr/bin/python3 - "$scratch/$1.rgb" <<'PY'
+import sys
+data, grey = open(sys.argv[1], "rb").read(), bytes.fromhex("EFEFEF")
+width, height = 1024, 768
+is_grey = lambda x, y: data[3 * (y * width + x):3 * (y * width + x) + 3] == grey
+seed = next(((x, y) for y in range(height) for x in range(0, width - 200, 8)
+             if all(is_grey(x + i, y) for i in range(200))), None)
+if seed is None:
+    sys.exit()
+seen, todo = {seed}, [seed]
+while todo:
+    x, y = todo.pop()
+    for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+        if 0 <= n[0] < width and 0 <= n[1] < height and n not in seen and is_grey(*n):
+            seen.add(n)
+            todo.append(n)
+xs, ys = [p[0] for p in seen], [p[1] for p in seen]
+print(max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+PY
+}
+box_shown() { shot box && grey_area box >"$scratch/grey"; }
+wait_until 5 eval 'box_shown && [[ $(cat "$scratch/grey") == "$((w - 2)) $((h - 2))" ]]'
+check "nothing drawn around the box (its grey is $(cat "$scratch/grey"), the box ${w}x$h inside its outline)" \
+  test "$(cat "$scratch/grey")" = "$((w - 2)) $((h - 2))"
 xdotool key Return
 check "Return closes it" test "$(await 0 dialogs)" = 0
 
