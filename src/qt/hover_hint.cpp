@@ -74,6 +74,9 @@ void HoverHint::show() {
     if (at.y() + label->height() > area.bottom()) at.setY(QCursor::pos().y() - 4 - label->height());
   }
   label->move(at);
+  // Showing a window makes Qt on Wayland send the pointer that window's
+  // cursor; the tip never takes the pointer, so it carries the control's.
+  label->setCursor(control_->cursor());
   label->show();
   spent_ = true;
   shown_.start();

@@ -4,6 +4,7 @@
 # pixel by pixel and read over the accessibility bus. Checks that the window
 # shows frameless with the plain colour, that typing converts, that left and
 # right drags on the bare surface move it (the compositor runs the move),
+# that the link's pointing hand stays while its hint shows and after,
 # and that the error box appears with a title bar of the program's own (its
 # caption and a close button: Weston leaves decorations to the client, and
 # Qt's would add minimise and maximise) and goes.
@@ -33,10 +34,13 @@ unset AT_SPI_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & screen_pids+=($!)
 
 # Weston on the virtual screen; tried again should it not come up.
+# No on-screen keyboard: it would pop up over the window's lower half
+# whenever an entry box takes the focus.
+printf '[input-method]\npath=\n' >"$scratch/weston.ini"
 start_weston() {
   socket=kalto-test-$$-$1
-  weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --no-config --use-pixman \
-    --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
+  weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
+    --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
   wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && return 0
   kill "${screen_pids[-1]}" 2>/dev/null
   return 1
@@ -97,6 +101,38 @@ xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 40 1000
 result=$(await "152.45 Euros" label "Résultat en euros")
 check "typing 1000 converts (got '$result')" test "$result" = "152.45 Euros"
+
+# The pointer's shape as Weston draws it where it rests: the pixels around
+# it that change when it goes elsewhere, as a digest.
+crop_around() { convert "$scratch/$1.png" -crop "32x24+$(($2 - 10))+$(($3 - 6))" +repage "$scratch/$1-crop.ppm"; }
+region_changed() {
+  shot "$1-now" && crop_around "$1" "$2" "$3" && crop_around "$1-now" "$2" "$3" &&
+    ! cmp -s "$scratch/$1-crop.ppm" "$scratch/$1-now-crop.ppm"
+}
+move_pointer() {  # move_pointer X Y: there and drawn
+  shot moving
+  xdotool mousemove "$1" "$2"
+  wait_until 5 region_changed moving "$1" "$2"
+}
+pointer_shape() {  # pointer_shape X Y
+  shot pointer-on
+  xdotool mousemove $((x + 300)) $((y + 40))
+  wait_until 5 region_changed pointer-on "$1" "$2"
+  convert "$scratch/pointer-on-crop.ppm" "$scratch/pointer-on-now-crop.ppm" \
+    -compose difference -composite -threshold 0 -depth 1 gray:- | md5sum
+}
+hint_below() { shot hint && [[ $(pixel hint $(($1 + 10)) $(($2 + 28))) == "#FFFFDC" ]]; }
+move_pointer $((x + 110)) $((y + 297))  # left of the link, on the same maroon
+arrow=$(pointer_shape $((x + 110)) $((y + 297)))
+lx=$((x + 231)) ly=$((y + 297))  # on the link
+move_pointer "$lx" "$ly"
+wait_until 5 hint_below "$lx" "$ly"
+check "the link's hint shows" hint_below "$lx" "$ly"
+check "the pointer is no arrow while the link's hint shows" test "$(pointer_shape "$lx" "$ly")" != "$arrow"
+move_pointer "$lx" "$ly"
+wait_until 5 hint_below "$lx" "$ly"
+wait_until 5 eval '! hint_below "$lx" "$ly"'
+check "nor once it has gone" test "$(pointer_shape "$lx" "$ly")" != "$arrow"
 
 for button in 1 3; do
   shot before; read -r dx dy < <(first before FF0000)
