@@ -17,14 +17,15 @@
 namespace kalto {
 namespace {
 
+// The outline that makes bold text bold, as a share of the font's pixel
+// size (0.4 px at 11 px: heavier than that, "c" and "s" would touch at 1x);
+// in pixels, so scaled with the screen.
+constexpr qreal kBoldStroke = 0.4 / 11;
+
 // The line metrics Windows gives a font: its OS/2 usWinAscent and
 // usWinDescent, each scaled to the pixel size and rounded (ascent 11 and
 // line 13 px for 11 px Tahoma, 16 for 13 px, 16 and 19 for 16 px); the
 // font's own where it has no such table.
-// The outline that makes bold text bold, as a share of the font's pixel
-// size (half a pixel at 11 px); in pixels, so scaled with the screen.
-constexpr qreal kBoldStroke = 0.5 / 11;
-
 struct LineMetrics {
   int ascent;
   int height;
