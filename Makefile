@@ -3,7 +3,8 @@
 #   build/        make run, make package: the program alone
 #   build-test/   make check, make test: the program, tests and benchmarks,
 #                 warnings as errors
-#   build-asan/, build-fuzz/, build-arm64/, build-windows/: the rest of make test
+#   build-asan/, build-fuzz/, build-arm64/, build-windows/, build-roots/: the
+#                 rest of make test
 BUILD_DIR ?= build
 TEST_DIR ?= $(BUILD_DIR)-test
 CMAKE_FLAGS ?=
@@ -13,8 +14,8 @@ FUZZ_SECONDS ?= 60
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows package windows-package \
-        build-program build-tests build-windows deps-run deps-package deps-test
+.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows test-distributions package \
+        windows-package build-program build-tests build-windows deps-run deps-package deps-check deps-test
 
 run: build-program
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
@@ -29,10 +30,12 @@ check: build-tests
 
 # Every test, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core,
-# then the core on arm64 (under qemu) and on Windows (under wine).
-test: test-main test-sanitizers test-fuzz test-arm64 test-windows
+# then the core on arm64 (under qemu) and on Windows (under wine), then the
+# install step, the unit tests and the package in fresh roots of Debian 13
+# and Ubuntu 26.04 LTS.
+test: test-main test-sanitizers test-fuzz test-arm64 test-windows test-distributions
 
-test-main: build-tests
+test-main: deps-test build-tests
 	@ctest --test-dir $(TEST_DIR) --output-on-failure
 
 test-sanitizers: deps-test
@@ -53,7 +56,7 @@ test-fuzz: deps-test
 
 # The core cross-built for arm64, its tests run under qemu, then the same
 # texts as the native build for a million generated inputs.
-test-arm64: build-tests
+test-arm64: deps-test build-tests
 	@cmake -S . -B $(BUILD_DIR)-arm64 -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-arm64
@@ -68,6 +71,11 @@ test-arm64: build-tests
 test-windows: build-windows
 	@WINEPREFIX=$(abspath $(BUILD_DIR)-windows)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
 	  ctest --test-dir $(BUILD_DIR)-windows --output-on-failure
+
+# Each in a root of its own made by debootstrap, kept for the next run.
+test-distributions: deps-test
+	@tests/distributions/root_test.sh debian-13 $(BUILD_DIR)-roots
+	@tests/distributions/root_test.sh ubuntu-26.04 $(BUILD_DIR)-roots
 
 build-windows: deps-test
 	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
@@ -89,7 +97,7 @@ build-program: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) --target kalto
 
-build-tests: deps-test
+build-tests: deps-check
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR)
 
@@ -98,6 +106,9 @@ deps-run:
 
 deps-package:
 	@scripts/install-deps.sh package
+
+deps-check:
+	@scripts/install-deps.sh check
 
 deps-test:
 	@scripts/install-deps.sh test

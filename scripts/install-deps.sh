@@ -1,27 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kalto needs, only those that are missing.
-#   install-deps.sh run      packages to build and run the program
-#   install-deps.sh package  those, plus what builds the Debian package
-#   install-deps.sh test     those, plus what the tests and benchmarks need
+# Installs the packages Kalto needs, only those that are missing, on Debian 12
+# and 13 and Ubuntu 24.04 and 26.04 (the same names serve on each).
+#   install-deps.sh SET...              installs what the sets need
+#   install-deps.sh --simulate SET...   checks that every package of the sets
+#                                       can be installed here, installs nothing
+# Sets: run (build and run the program), package (also build the Debian
+# package), check (also the unit tests and benchmarks), lint (lintian and the
+# desktop and AppStream validators), clang (the other compiler), test
+# (everything the tests need).
 # Quiet when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
-run_packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2)
+run_packages=(make cmake ninja-build g++ pkgconf libwayland-dev qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2)
 package_packages=(dpkg-dev file)
-test_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool xclip openbox x11-utils imagemagick
-               desktop-file-utils appstream
+check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick)
+lint_packages=(lintian desktop-file-utils appstream)
+test_packages=(xvfb xauth xdotool xclip openbox x11-utils
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
-               clang-format fonts-dejavu-core locales-all libmpfr-dev qt6-gtk-platformtheme gnome-themes-extra lintian
+               clang-format qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
-               qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis)
+               qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
+               debootstrap gpg wget xz-utils)
 
-case "${1:-run}" in
-  run)     wanted=("${run_packages[@]}") ;;
-  package) wanted=("${run_packages[@]}" "${package_packages[@]}") ;;
-  test)    wanted=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
-  *)       echo "usage: $0 run|package|test" >&2; exit 2 ;;
-esac
+simulate=0
+[[ ${1:-} == --simulate ]] && { simulate=1; shift; }
+(($#)) || set -- run
+wanted=()
+for set in "$@"; do
+  case "$set" in
+    run)     wanted+=("${run_packages[@]}") ;;
+    package) wanted+=("${run_packages[@]}" "${package_packages[@]}") ;;
+    check)   wanted+=("${run_packages[@]}" "${package_packages[@]}" "${check_packages[@]}") ;;
+    lint)    wanted+=("${lint_packages[@]}") ;;
+    clang)   wanted+=(clang) ;;
+    test)    wanted+=("${run_packages[@]}" "${package_packages[@]}" "${check_packages[@]}"
+                      "${lint_packages[@]}" "${test_packages[@]}") ;;
+    *)       echo "usage: $0 [--simulate] run|package|check|lint|clang|test..." >&2; exit 2 ;;
+  esac
+done
+
+if ((simulate)); then
+  # apt resolves every name and its dependencies; a name this release lacks fails here.
+  apt-get install --simulate -qq "${wanted[@]}" >/dev/null
+  echo "all ${#wanted[@]} packages of: $* can be installed here"
+  exit 0
+fi
 
 missing=()
 for p in "${wanted[@]}"; do
