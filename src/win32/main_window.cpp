@@ -187,9 +187,9 @@ void MainWindow::Layout() {
     if (fonts_[index] != nullptr) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[index]), FALSE);
     // The list and the boxes sit inside the flat border the window draws.
     const int border = HasBorder(entry.kind) ? Scaled(1) : 0;
-    SetWindowPos(child, nullptr, Scaled(entry.rect.left) + border, Scaled(entry.rect.top) + border,
-                 Scaled(entry.rect.width) - 2 * border, Scaled(entry.rect.height) - 2 * border,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT area = Scaled(entry.rect);
+    SetWindowPos(child, nullptr, area.left + border, area.top + border, area.right - area.left - 2 * border,
+                 area.bottom - area.top - 2 * border, SWP_NOZORDER | SWP_NOACTIVATE);
     if (entry.kind == ControlKind::AutoLabel || entry.kind == ControlKind::Link) ShowText(entry.id, WindowText(child));
     if (entry.kind == ControlKind::Edit) SendMessageW(child, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     if (entry.kind == ControlKind::Tree)
@@ -217,20 +217,24 @@ void MainWindow::PaintSurface(HDC dc, const RECT& area) const {
     FillRect(dc, &area, surface);
     DeleteObject(surface);
   }
-  HPEN pen = CreatePen(PS_SOLID, Scaled(1), RGB(0, 0, 0));
+  // Every line as wide as the scale rounded, inside the shape or control it
+  // outlines: 1 pixel at 96 dpi, 2 at 144 and 192.
+  const int line = Scaled(1);
+  HPEN pen = CreatePen(PS_INSIDEFRAME, line, RGB(0, 0, 0));
   const HGDIOBJ oldPen = SelectObject(dc, pen);
   HBRUSH frame = CreateSolidBrush(Colour(form::kEditBorder.rgb));
   for (const form::Control& entry : form::Controls()) {
     if (HasBorder(entry.kind)) {
-      const RECT outside{Scaled(entry.rect.left), Scaled(entry.rect.top), Scaled(entry.rect.left + entry.rect.width),
-                         Scaled(entry.rect.top + entry.rect.height)};
-      FrameRect(dc, &outside, frame);
+      RECT outside = Scaled(entry.rect);
+      for (int i = 0; i < line; ++i) {
+        FrameRect(dc, &outside, frame);
+        InflateRect(&outside, -1, -1);
+      }
     }
     if (!IsShape(entry.kind)) continue;
     HBRUSH fill = CreateSolidBrush(Colour(entry.fill.rgb));
     const HGDIOBJ oldBrush = SelectObject(dc, fill);
-    const int left = Scaled(entry.rect.left), top = Scaled(entry.rect.top);
-    const int right = left + Scaled(entry.rect.width), bottom = top + Scaled(entry.rect.height);
+    const auto [left, top, right, bottom] = Scaled(entry.rect);
     if (entry.kind == ControlKind::RoundRect) {
       // Corners of a quarter of the smaller side, as the layout has them.
       const int corner = Scaled(std::min(entry.rect.width, entry.rect.height) / 4);

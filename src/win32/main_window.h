@@ -42,6 +42,11 @@ class MainWindow {
   HWND control(form::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
   const form::Control* EntryOf(HWND window) const;
   int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
+  // A layout rectangle on the screen: its edges scaled, so that neighbours
+  // stay edge to edge at any DPI.
+  RECT Scaled(const form::Rect& rect) const {
+    return {Scaled(rect.left), Scaled(rect.top), Scaled(rect.left + rect.width), Scaled(rect.top + rect.height)};
+  }
 
   void PaintSurface(HDC dc, const RECT& area) const;
   void DrawControl(const DRAWITEMSTRUCT& item) const;

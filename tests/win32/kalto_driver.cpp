@@ -14,12 +14,14 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app_info.h"
@@ -452,6 +454,56 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
 }
 
 // The program starts, shows its window, and its close picture ends it.
+// The lengths of the first and the last run of black met crossing the
+// window's client area from `from` by `step` for `length` pixels.
+std::pair<int, int> BlackRuns(HWND window, POINT from, POINT step, int length) {
+  std::vector<bool> black;
+  for (int i = 0; i < length; ++i) {
+    black.push_back(PixelOf(window, from.x + step.x * i, from.y + step.y * i) == RGB(0, 0, 0));
+  }
+  const auto first = std::find(black.begin(), black.end(), true);
+  const auto firstEnd = std::find(first, black.end(), false);
+  const auto last = std::find(black.rbegin(), black.rend(), true);
+  const auto lastEnd = std::find(last, black.rend(), false);
+  return {static_cast<int>(firstEnd - first), static_cast<int>(lastEnd - last)};
+}
+
+// At the screen's DPI (`dpi`, as the prefix's settings give it): every
+// frame, the boxes', the list's and the shapes', shows four lines of the
+// scale's width, crossed through its middle both ways.
+int CheckFrames(const std::wstring& kalto, int dpi) {
+  Program program(kalto);
+  Check(program.running(), "the window appears");
+  if (!program.running()) return 1;
+  HWND main = program.main();
+  RECT window{};
+  GetWindowRect(main, &window);
+  Check(window.right - window.left == MulDiv(390, dpi, 96),
+        "the window scaled to " + std::to_string(dpi) + " dpi (" + std::to_string(window.right - window.left) + " px wide)");
+  program.Settle();
+  WaitFor([&] { return PixelOf(main, MulDiv(200, dpi, 96), MulDiv(60, dpi, 96)) == RGB(84, 41, 41); });
+  const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+  const int line = scaled(1);
+  for (const ControlId id :
+       {ControlId::EditDevise, ControlId::EditEuro, ControlId::TreeView1, ControlId::Shape5, ControlId::Shape6}) {
+    const kalto::form::Control& entry = kalto::form::Controls()[static_cast<std::size_t>(id)];
+    const int left = scaled(entry.rect.left), top = scaled(entry.rect.top);
+    const int width = scaled(entry.rect.left + entry.rect.width) - left;
+    const int height = scaled(entry.rect.top + entry.rect.height) - top;
+    const auto across = BlackRuns(main, {left - 2, top + height / 2}, {1, 0}, width + 4);
+    const auto down = BlackRuns(main, {left + width / 2, top - 2}, {0, 1}, height + 4);
+    const std::string name(entry.objectName);
+    Check(across.first == line && across.second == line,
+          name + "'s left and right lines " + std::to_string(line) + " px (" + std::to_string(across.first) + ", " +
+              std::to_string(across.second) + ")");
+    Check(down.first == line && down.second == line,
+          name + "'s top and bottom lines " + std::to_string(line) + " px (" + std::to_string(down.first) + ", " +
+              std::to_string(down.second) + ")");
+  }
+  Check(program.Close() == 0, "the close picture ends it with code 0");
+  return failed == 0 ? 0 : 1;
+}
+
 int StartAndClose(const std::wstring& kalto) {
   Program program(kalto);
   Check(program.running(), "the window appears");
@@ -463,12 +515,13 @@ int StartAndClose(const std::wstring& kalto) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | start -\n");
+    std::fprintf(stderr, "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start -\n");
     return 2;
   }
   const std::wstring mode = argv[2];
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
                      : mode == L"paths"   ? CheckPaths(argv[1], argv[3])
+                     : mode == L"frames"  ? CheckFrames(argv[1], _wtoi(argv[3]))
                                           : StartAndClose(argv[1]);
   std::printf("%d passed, %d failed\n", passed, failed);
   return status;
