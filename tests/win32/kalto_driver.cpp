@@ -478,8 +478,9 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
   HWND main = program.main();
   RECT window{};
   GetWindowRect(main, &window);
-  Check(window.right - window.left == MulDiv(390, dpi, 96),
-        "the window scaled to " + std::to_string(dpi) + " dpi (" + std::to_string(window.right - window.left) + " px wide)");
+  Check(window.right - window.left == MulDiv(390, dpi, 96), "the window scaled to " + std::to_string(dpi) + " dpi (" +
+                                                                std::to_string(window.right - window.left) +
+                                                                " px wide)");
   program.Settle();
   WaitFor([&] { return PixelOf(main, MulDiv(200, dpi, 96), MulDiv(60, dpi, 96)) == RGB(84, 41, 41); });
   const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
@@ -493,12 +494,12 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
     const auto across = BlackRuns(main, {left - 2, top + height / 2}, {1, 0}, width + 4);
     const auto down = BlackRuns(main, {left + width / 2, top - 2}, {0, 1}, height + 4);
     const std::string name(entry.objectName);
-    Check(across.first == line && across.second == line,
-          name + "'s left and right lines " + std::to_string(line) + " px (" + std::to_string(across.first) + ", " +
-              std::to_string(across.second) + ")");
-    Check(down.first == line && down.second == line,
-          name + "'s top and bottom lines " + std::to_string(line) + " px (" + std::to_string(down.first) + ", " +
-              std::to_string(down.second) + ")");
+    Check(across.first == line && across.second == line, name + "'s left and right lines " + std::to_string(line) +
+                                                             " px (" + std::to_string(across.first) + ", " +
+                                                             std::to_string(across.second) + ")");
+    Check(down.first == line && down.second == line, name + "'s top and bottom lines " + std::to_string(line) +
+                                                         " px (" + std::to_string(down.first) + ", " +
+                                                         std::to_string(down.second) + ")");
   }
   Check(program.Close() == 0, "the close picture ends it with code 0");
   return failed == 0 ? 0 : 1;
@@ -515,7 +516,8 @@ int StartAndClose(const std::wstring& kalto) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start -\n");
+    std::fprintf(stderr,
+                 "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start -\n");
     return 2;
   }
   const std::wstring mode = argv[2];
