@@ -95,6 +95,7 @@ dense_painted() { import -window "$dense_window" "$scratch/dense.png" && [[ $(id
 wait_until 10 dense_painted
 frames_are_even "$scratch/dense.png" 2
 kill "$dense_pid"
+wait "$dense_pid" 2>/dev/null  # gone, so that the clicks below reach the window at scale 1
 
 xdotool mousemove $((x + 200)) $((y + 115)) click 1
 xdotool type --delay 30 1000
