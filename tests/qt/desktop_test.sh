@@ -55,6 +55,7 @@ screen_pids+=($dark_pid)
 dark_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dark_pid" | head -1)
 wait_until 10 same_as_light
 kill "$dark_pid"
+wait "$dark_pid" 2>/dev/null
 count=$(differing "$scratch/light.png" "$scratch/dark.png")
 check "the same pixels under a dark desktop scheme ($count differ)" test "$count" = 0
 
