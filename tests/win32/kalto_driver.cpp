@@ -476,14 +476,14 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
   Check(program.running(), "the window appears");
   if (!program.running()) return 1;
   HWND main = program.main();
+  const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
   RECT window{};
   GetWindowRect(main, &window);
-  Check(window.right - window.left == MulDiv(390, dpi, 96), "the window scaled to " + std::to_string(dpi) + " dpi (" +
-                                                                std::to_string(window.right - window.left) +
-                                                                " px wide)");
+  Check(window.right - window.left == scaled(kalto::form::kWindow.width),
+        "the window scaled to " + std::to_string(dpi) + " dpi (" + std::to_string(window.right - window.left) +
+            " px wide)");
   program.Settle();
-  WaitFor([&] { return PixelOf(main, MulDiv(200, dpi, 96), MulDiv(60, dpi, 96)) == RGB(84, 41, 41); });
-  const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, 96); };
+  WaitFor([&] { return PixelOf(main, scaled(200), scaled(60)) == RGB(84, 41, 41); });
   const int line = scaled(1);
   for (const ControlId id :
        {ControlId::EditDevise, ControlId::EditEuro, ControlId::TreeView1, ControlId::Shape5, ControlId::Shape6}) {
