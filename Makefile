@@ -8,8 +8,11 @@
 BUILD_DIR ?= build
 TEST_DIR ?= $(BUILD_DIR)-test
 CMAKE_FLAGS ?=
-# The test builds treat every warning in the project's own code as an error.
-TEST_FLAGS = -DKALTO_WERROR=ON $(CMAKE_FLAGS)
+# The test builds treat every warning in the project's own code as an error,
+# and give the maker and the author addresses of their own, so that a test
+# sees which of the two a window shows or opens.
+TEST_FLAGS = -DKALTO_WERROR=ON -DKALTO_MAKER_URL=https://maker.tarnovelle.example \
+             -DKALTO_AUTHOR_URL=https://author.tarnovelle.example $(CMAKE_FLAGS)
 FUZZ_SECONDS ?= 60
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
@@ -36,6 +39,7 @@ check: build-tests
 test: test-main test-sanitizers test-fuzz test-arm64 test-windows test-distributions
 
 test-main: deps-test build-tests
+	@cmake --build $(TEST_DIR) --target benchmarks
 	@ctest --test-dir $(TEST_DIR) --output-on-failure
 
 test-sanitizers: deps-test
@@ -97,6 +101,7 @@ build-program: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR) --target kalto
 
+# The benchmarks are configured but built only by make test (target benchmarks).
 build-tests: deps-check
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(TEST_DIR)

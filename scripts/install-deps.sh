@@ -46,11 +46,23 @@ if ((simulate)); then
   exit 0
 fi
 
+# A stamp newer than dpkg's database and this script: the same sets were
+# found complete since the last change to the installed packages.
+stamp="$(cd "$(dirname "$0")/.." && pwd)/build-deps/$(IFS=-; echo "$*").stamp"
+status=/var/lib/dpkg/status
+if [[ -f $stamp && $stamp -nt $status && $stamp -nt $0 ]]; then exit 0; fi
+
+# One query for all of them; a package dpkg does not know is missing too.
+installed=$(dpkg-query -W -f='${Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+  sed -n 's/^install ok installed //p' || true)
 missing=()
 for p in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -qxF -- "$p" <<<"$installed" || missing+=("$p")
 done
-((${#missing[@]})) || exit 0
+if ((${#missing[@]} == 0)); then
+  mkdir -p "$(dirname "$stamp")" && touch "$stamp"
+  exit 0
+fi
 
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
