@@ -14,34 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/converter_view.h"
 #include "conversion/number_format.h"
 
 namespace kalto {
-
-// The two entry boxes: an amount in the selected currency, or in euros.
-enum class AmountBox { Currency, Euro };
-
-// The texts the converter writes.
-enum class Display {
-  Country,         // the selected country
-  CurrencyTitle,   // "Francs  >  Euros", over the currency box
-  EuroTitle,       // "Euros  >  Francs", over the euro box
-  CurrencyUnit,    // "Francs", right of the currency box
-  RateLine,        // "1 Euros  =  6,55957 Francs"
-  EuroResult,      // the currency box's amount in euros
-  CurrencyResult,  // the euro box's amount in the currency
-};
-
-class ConverterView {
- public:
-  virtual ~ConverterView() = default;
-  virtual std::string AmountText(AmountBox box) const = 0;
-  virtual void Show(Display display, const std::string& text) = 0;
-  // Position of the selected country in the list, or -1 when none is.
-  virtual int SelectedCountry() const = 0;
-  // Called first on every run of the currency-to-euro conversion.
-  virtual void ApplyBackground() = 0;
-};
 
 // Result texts of the two conversions for the text of an entry box: "0" for
 // an empty box; otherwise the amount read (TextToNumber), narrowed to a
@@ -78,10 +54,6 @@ class Converter {
   // A new separator, when the user's settings change: the texts written
   // from now on use it.
   void SetNumberFormat(const NumberFormat& format) { format_ = format; }
-
-  // Units of the selected currency per euro, and the currency's name.
-  double rate() const { return rate_; }
-  const std::string& unitName() const { return unitName_; }
 
  private:
   ConverterView& view_;

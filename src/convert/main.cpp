@@ -6,22 +6,21 @@
 #include <vector>
 
 #include "convert/convert_command.h"
+#include "form/decimal_mark.h"
 #ifdef _WIN32
 #include <windows.h>
-
-#include "win32/user_number_format.h"
 #else
-#include "form/decimal_mark.h"
+#include <clocale>
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
   // Arguments arrive in UTF-8 (the manifest's code page); texts leave in it.
   SetConsoleOutputCP(CP_UTF8);
-  const kalto::NumberFormat format = kalto::win32::UserNumberFormat();
 #else
-  const kalto::NumberFormat format = kalto::form::SystemNumberFormat();
+  std::setlocale(LC_ALL, "");
 #endif
+  const kalto::NumberFormat format = kalto::form::SystemNumberFormat();
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   const std::vector<std::string> arguments(argv + 1, argv + argc);

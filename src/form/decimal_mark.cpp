@@ -1,6 +1,12 @@
 #include "form/decimal_mark.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <string>
+#else
 #include <clocale>
+#endif
 
 namespace kalto::form {
 
@@ -9,11 +15,20 @@ NumberFormat NumberFormatOfMark(std::string_view mark) {
   return {mark.front()};
 }
 
+#ifdef _WIN32
 NumberFormat SystemNumberFormat() {
-  std::setlocale(LC_ALL, "");
+  // Only a mark of one ASCII character is kept: its UTF-16 unit is its byte.
+  wchar_t mark[8] = {};
+  const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, mark, 8);  // with the NUL
+  if (length != 2 || mark[0] >= 0x80) return {};
+  return NumberFormatOfMark(std::string(1, static_cast<char>(mark[0])));
+}
+#else
+NumberFormat SystemNumberFormat() {
   const std::lconv* conventions = std::localeconv();
   return NumberFormatOfMark(conventions != nullptr && conventions->decimal_point != nullptr ? conventions->decimal_point
                                                                                             : "");
 }
+#endif
 
 }  // namespace kalto::form

@@ -1,7 +1,7 @@
 #pragma once
-// The user's decimal separator, as a native Linux program reads it: from
-// the C library's numeric locale. (The Windows front end reads the user's
-// regional settings instead.)
+// The user's decimal separator. A Linux program reads it from the C
+// library's numeric locale, a Windows program from the user's regional
+// settings; both give it to the core as a NumberFormat.
 
 #include <string_view>
 
@@ -15,10 +15,13 @@ namespace kalto::form {
 //   "," -> ','    "." -> '.'    "\xD9\xAB" -> '.'    "" -> '.'
 NumberFormat NumberFormatOfMark(std::string_view mark);
 
-// Takes the process locale from the environment (setlocale(LC_ALL, ""),
-// as every native program does at start: LC_ALL, then LC_NUMERIC, then
-// LANG) and returns the format of its decimal mark. A locale that does not
-// exist leaves the C locale, and so ".".
+// The format of the user's decimal mark. On Windows: the regional
+// settings' decimal symbol (LOCALE_SDECIMAL), read anew on each call, so
+// that a program calls it again when the settings change. Elsewhere: the
+// C library's present numeric locale, which the program's main takes from
+// the environment once at start with setlocale(LC_ALL, "") (LC_ALL, then
+// LC_NUMERIC, then LANG; a locale that does not exist leaves the C locale,
+// and so ".").
 NumberFormat SystemNumberFormat();
 
 }  // namespace kalto::form

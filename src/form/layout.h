@@ -13,7 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/converter.h"
+#include "conversion/converter_view.h"
+#include "conversion/number_format.h"
 
 namespace kalto::form {
 
@@ -30,14 +31,6 @@ struct Font {
   std::string_view family;
   int pixelSize;
   bool bold;
-};
-
-// A colour the original form took from the desktop, named by its role, and
-// the classic value Kalto draws it with on every desktop.
-enum class SystemRole { None, WindowText, Window, WindowFrame };
-struct Colour {
-  Rgb rgb;
-  SystemRole role = SystemRole::None;
 };
 
 // Each control's identity; the table's order.
@@ -81,8 +74,8 @@ struct Control {
   std::string_view objectName;  // the original form's name, kept by every front end
   Rect rect;                    // an auto-sized label's width and height are its start extent
   Font font;                    // labels, list and boxes; unused by shapes and the image
-  Colour text;                  // labels, list and boxes
-  Colour fill;                  // shapes; opaque labels, the list and the boxes: the background
+  Rgb text;                     // labels, list and boxes
+  Rgb fill;                     // shapes; opaque labels, the list and the boxes: the background
   bool transparent;             // labels: only the letters are drawn
   std::string_view startText;   // labels; the image: the picture's resource name
   std::string_view hint;        // shown after a rest of the pointer, or empty
@@ -105,7 +98,7 @@ inline constexpr Window kWindow{"MainForm", 390, 307, {84, 41, 41}, {"Tahoma", 1
 inline constexpr int kTreeIndent = 19;
 inline constexpr int kTreeRowHeight = 16;
 // The two entry boxes' border, drawn along their outermost pixels.
-inline constexpr Colour kEditBorder{{0, 0, 0}, SystemRole::WindowFrame};
+inline constexpr Rgb kEditBorder{0, 0, 0};
 
 // Every control, in creation order.
 std::span<const Control, kControlCount> Controls();

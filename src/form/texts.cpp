@@ -1,7 +1,8 @@
 #include "form/texts.h"
 
 #include <cstdio>
-#include <utility>
+
+#include "form/utf.h"
 
 namespace kalto::form {
 namespace {
@@ -25,33 +26,18 @@ bool PrintsAsNothingOrBlank(char32_t c) {
   return false;
 }
 
-// The code point of the UTF-8 sequence at `text[at]` and its length; a byte
-// that starts no valid sequence is its own length 1, with no code point.
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char first = byte(at);
-  const std::size_t length = first < 0x80 ? 1 : first >> 5 == 6 ? 2 : first >> 4 == 14 ? 3 : first >> 3 == 30 ? 4 : 0;
-  if (length == 0 || at + length > text.size()) return {0xFFFFFFFF, 1};
-  auto c = static_cast<char32_t>(length == 1 ? first : first & (0x7Fu >> length));
-  for (std::size_t i = 1; i < length; ++i) {
-    if (byte(at + i) >> 6 != 2) return {0xFFFFFFFF, 1};
-    c = c << 6 | static_cast<char32_t>(byte(at + i) & 0x3F);
-  }
-  return {c, length};
-}
-
 std::string Visible(std::string_view text) {
   std::string out;
   for (std::size_t at = 0; at < text.size();) {
-    const auto [c, length] = Decode(text, at);
-    if (c != 0xFFFFFFFF && PrintsAsNothingOrBlank(c)) {
+    const Utf8Character c = DecodeUtf8(text, at);
+    if (c.valid && PrintsAsNothingOrBlank(c.code)) {
       char name[16];
-      std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(c));
+      std::snprintf(name, sizeof name, "<U+%04X>", static_cast<unsigned>(c.code));
       out += name;
     } else {
-      out.append(text.substr(at, length));
+      out.append(text.substr(at, c.length));
     }
-    at += length;
+    at += c.length;
   }
   return out;
 }

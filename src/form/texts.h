@@ -26,6 +26,8 @@ inline constexpr std::string_view kCurrencyResultDescription = "Résultat en mon
 // Failures of the window itself.
 inline constexpr std::string_view kBackgroundMissing = "Resource FOND not found";
 inline constexpr std::string_view kBackgroundInvalid = "Bitmap image is not valid";
+// The window or one of its controls could not be made (Windows).
+inline constexpr std::string_view kWindowNotCreated = "The window could not be created";
 // The caption of the box for a failure before the window exists.
 inline constexpr std::string_view kApplicationErrorCaption = "Application Error";
 

@@ -4,19 +4,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "form/drawing.h"
 #include "qt/picture.h"
 
 namespace kalto {
 namespace {
 
-// The picture for the button's screen, every pixel of its bottom-left
-// pixel's colour masked out before any scaling, so that scaled edges blend
-// with the surface rather than with the silver.
+// The picture for the button's screen, its transparent colour masked out
+// before any scaling, so that scaled edges blend with the surface rather
+// than with the silver.
 QPixmap Transparent(const QString& resource, qreal ratio) {
   const QImage drawn = DrawnPicture(resource, "PNG", ratio);
   if (drawn.isNull()) return {};
   QPixmap picture = QPixmap::fromImage(drawn);
-  picture.setMask(picture.createMaskFromColor(drawn.pixelColor(0, drawn.height() - 1), Qt::MaskInColor));
+  const form::Pixel key = form::TransparentColourPixel(drawn.height());
+  picture.setMask(picture.createMaskFromColor(drawn.pixelColor(key.x, key.y), Qt::MaskInColor));
   return QPixmap::fromImage(AtRatio(picture.toImage(), ratio));
 }
 

@@ -1,7 +1,9 @@
 #include "qt/country_list.h"
 
+#include "form/drawing.h"
 #include "form/layout.h"
 #include "qt/device_frame.h"
+#include "qt/form_qt.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -16,6 +18,8 @@ namespace {
 
 // Items painted without the focus mark while the list has no selection.
 class CountryDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
  public:
   explicit CountryDelegate(CountryList* list) : QStyledItemDelegate(list), list_(list) {}
 
@@ -87,7 +91,7 @@ void CountryList::drawBranches(QPainter* painter, const QRect& rect, const QMode
   const int row = index.row();
   const int last = topLevelItemCount() - 1;
   painter->save();
-  QPen pen(QColor(128, 128, 128), std::max(1.0, std::round(devicePixelRatioF())), Qt::DotLine);
+  QPen pen(ToQColor(form::kTreeLines), form::LineWidth(devicePixelRatioF()), Qt::DotLine);
   pen.setCosmetic(true);  // its width in device pixels: even dots at 1.5x too
   painter->setPen(pen);
   painter->drawLine(x, row == 0 ? middle : rect.top(), x, row == last ? middle : rect.bottom());
@@ -113,7 +117,7 @@ bool CountryList::event(QEvent* event) {
 #endif
     {
       const qreal scale = devicePixelRatioF();
-      setLineWidth(static_cast<int>(std::ceil(std::max(1.0, std::round(scale)) / scale)));
+      setLineWidth(static_cast<int>(std::ceil(form::LineWidth(scale) / scale)));
       break;
     }
     default: break;
@@ -138,3 +142,5 @@ bool CountryList::viewportEvent(QEvent* event) {
 }
 
 }  // namespace kalto
+
+#include "country_list.moc"

@@ -1,5 +1,7 @@
 #include "qt/device_frame.h"
 
+#include "form/drawing.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -18,7 +20,7 @@ DeviceArea ToDevicePixels(QPainter& painter, const QRectF& area) {
   const QPoint topLeft(qRound(onScreen.left()), qRound(onScreen.top()));
   const QPoint end(qRound(onScreen.right()), qRound(onScreen.bottom()));  // one past the last
   painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-  return {QRect(topLeft, end - QPoint(1, 1)), std::max(1, static_cast<int>(std::lround(toDevice.m11())))};
+  return {QRect(topLeft, end - QPoint(1, 1)), form::LineWidth(toDevice.m11())};
 }
 
 void DrawDeviceFrame(QPainter& painter, const QRectF& area, const QColor& colour) {

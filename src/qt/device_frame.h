@@ -11,8 +11,8 @@ class QRectF;
 
 namespace kalto {
 
-// The device pixels a logical area covers and the line width for its scale:
-// the scale rounded (1 device pixel at 1 and 1.25, 2 at 1.5 and 2, 3 at 3).
+// The device pixels a logical area covers and the line width for its scale
+// (form/drawing.h).
 struct DeviceArea {
   QRect pixels;
   int line = 1;

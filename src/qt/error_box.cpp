@@ -1,6 +1,5 @@
 #include "qt/error_box.h"
 
-#include <cxxabi.h>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -9,9 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
-#include <typeinfo>
 
-#include "conversion/exceptions.h"
+#include "form/failures.h"
 #include "form/layout.h"
 #include "form/texts.h"
 #include "qt/form_qt.h"
@@ -58,25 +56,13 @@ QString Displayable(QString text) {
   return out;
 }
 
-// The unqualified name of a failure's type, as "EConvertError".
-QString KindName(const std::exception& failure) {
-  int status = 0;
-  const std::unique_ptr<char, void (*)(void*)> name(
-      abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status), std::free);
-  QString kind = QString::fromUtf8(status == 0 ? name.get() : typeid(failure).name());
-  return kind.mid(kind.lastIndexOf(u':') + 1);
-}
-
-std::string MessageOf(const std::exception& failure) {
-  const auto* own = dynamic_cast<const Exception*>(&failure);
-  return own != nullptr ? own->Message() : failure.what();
-}
-
 // Puts the box back whenever the window manager minimises it: some (openbox)
 // offer a dialog's minimise button whatever the dialog asks, and minimise
 // its owner with it, leaving the program hidden and blocked by a box
 // nobody sees.
 class StaysShown : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
 
@@ -141,16 +127,15 @@ void ReportError(const std::string& message) {
   Present(ErrorBoxCaption(), ErrorBoxText(message), Owner());
 }
 
-void ReportFailure(const std::exception& failure) { ReportError(MessageOf(failure)); }
+void ReportFailure(const std::exception& failure) { ReportError(form::FailureMessage(failure)); }
 
 void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 void ShowApplicationError(const std::exception& failure) {
-  std::string message = MessageOf(failure);
-  if (!message.empty() && message.back() != '.') message += '.';
-  const QString heading =
-      QString("Exception %1 in module %2.\n").arg(KindName(failure), QApplication::applicationName());
-  Present(ToQString(form::kApplicationErrorCaption), heading + Displayable(QString::fromStdString(message)), nullptr);
+  const std::string text = form::ApplicationErrorText(failure, QApplication::applicationName().toStdString());
+  Present(ToQString(form::kApplicationErrorCaption), Displayable(ToQString(text)), nullptr);
 }
 
 }  // namespace kalto
+
+#include "error_box.moc"

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "form/hints.h"
 #include "qt/tip_label.h"
 
 namespace kalto {
@@ -14,7 +15,7 @@ namespace kalto {
 HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control) {
   delay_.setSingleShot(true);
   shown_.setSingleShot(true);
-  setTiming(500, 2500);
+  setTiming(form::kHintDelayMs, form::kHintShownMs);
   connect(&delay_, &QTimer::timeout, this, &HoverHint::show);
   connect(&shown_, &QTimer::timeout, this, &HoverHint::hide);
   control->installEventFilter(this);

@@ -1,8 +1,8 @@
 #pragma once
 // The hint of a control, its toolTip, in a tooltip window of our own so
-// that it keeps the program's timing: it shows once the pointer has rested
-// on the control for 500 ms while the program is the foreground
-// application, just below the pointer; it goes after 2500 ms, and at once
+// that it keeps the program's timing (form/hints.h): it shows once the
+// pointer has rested on the control while the program is the foreground
+// application, just below the pointer; it goes after its time, and at once
 // when the pointer leaves the control, on a key press, a mouse button press
 // or release, a wheel turn, or when the application is activated or
 // deactivated. Once gone it does not show again until the pointer has left

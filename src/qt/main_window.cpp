@@ -12,6 +12,7 @@
 #include "app_info.h"
 #include "form/placement.h"
 #include "form/texts.h"
+#include "form/window_errors.h"
 #include "qt/amount_edit.h"
 #include "qt/close_button.h"
 #include "qt/country_list.h"
@@ -19,7 +20,6 @@
 #include "qt/form_qt.h"
 #include "qt/link_label.h"
 #include "qt/picture.h"
-#include "qt/window_errors.h"
 
 namespace kalto {
 namespace {

@@ -29,8 +29,8 @@ using form::ControlKind;
 // a label's on the surface, the list's and a box's as their contents.
 void SetColours(QWidget* widget, const form::Control& entry, QPalette::ColorRole text, QPalette::ColorRole fill) {
   QPalette colours = widget->palette();
-  colours.setColor(text, ToQColor(entry.text.rgb));
-  colours.setColor(fill, ToQColor(entry.fill.rgb));
+  colours.setColor(text, ToQColor(entry.text));
+  colours.setColor(fill, ToQColor(entry.fill));
   widget->setPalette(colours);
 }
 
@@ -52,8 +52,8 @@ CountryList* NewCountryList(const form::Control& entry, QWidget* parent) {
   SetColours(list, entry, QPalette::Text, QPalette::Base);
   // The selection shows only while the list has the keyboard focus.
   QPalette colours = list->palette();
-  colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(entry.fill.rgb));
-  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(entry.text.rgb));
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, ToQColor(entry.fill));
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(entry.text));
   list->setPalette(colours);
   for (const Currency& currency : kCurrencies)
     list->addTopLevelItem(new QTreeWidgetItem({ToQString(currency.country)}));
@@ -65,7 +65,7 @@ AmountEdit* NewAmountEdit(const form::Control& entry, const NumberFormat& format
   edit->setFont(ToQFont(entry.font));
   SetColours(edit, entry, QPalette::Text, QPalette::Base);
   QPalette colours = edit->palette();
-  colours.setColor(QPalette::WindowText, ToQColor(form::kEditBorder.rgb));  // the border
+  colours.setColor(QPalette::WindowText, ToQColor(form::kEditBorder));  // the border
   edit->setPalette(colours);
   return edit;
 }
@@ -75,8 +75,8 @@ QWidget* NewControl(const form::Control& entry, const NumberFormat& format, QWid
     case ControlKind::AutoLabel:
     case ControlKind::FixedLabel:
     case ControlKind::Link: return NewLabel(entry, parent);
-    case ControlKind::Rectangle: return new Shape(Shape::Figure::Rectangle, ToQColor(entry.fill.rgb), parent);
-    case ControlKind::RoundRect: return new Shape(Shape::Figure::RoundRect, ToQColor(entry.fill.rgb), parent);
+    case ControlKind::Rectangle: return new Shape(Shape::Figure::Rectangle, ToQColor(entry.fill), parent);
+    case ControlKind::RoundRect: return new Shape(Shape::Figure::RoundRect, ToQColor(entry.fill), parent);
     case ControlKind::Image: return new CloseButton(":/" + ToQString(entry.startText), parent);
     case ControlKind::Tree: return NewCountryList(entry, parent);
     case ControlKind::Edit: return NewAmountEdit(entry, format, parent);

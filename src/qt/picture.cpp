@@ -4,17 +4,17 @@
 #include <QString>
 #include <cmath>
 
+#include "form/drawing.h"
+
 namespace kalto {
 
 QImage DrawnPicture(const QString& resource, const char* format, qreal ratio) {
-  // The nearest drawing at the ratio or above it: never one scaled up.
-  for (const int drawn : {2, 3}) {
-    const QString larger = resource + QString("@%1x").arg(drawn);
-    if (ratio > drawn - 1 && (ratio <= drawn || drawn == 3) && QFile::exists(larger)) {
-      QImage picture(larger, format);
-      picture.setDevicePixelRatio(drawn);
-      return picture;
-    }
+  const int drawn = form::PictureDrawing(ratio);
+  const QString larger = resource + QString("@%1x").arg(drawn);
+  if (drawn > 1 && QFile::exists(larger)) {
+    QImage picture(larger, format);
+    picture.setDevicePixelRatio(drawn);
+    return picture;
   }
   return QImage(resource, format);
 }

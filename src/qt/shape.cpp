@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/drawing.h"
 #include "qt/device_frame.h"
+#include "qt/form_qt.h"
 
 namespace kalto {
 
@@ -13,7 +15,7 @@ Shape::Shape(Figure figure, const QColor& fill, QWidget* parent) : QWidget(paren
 void Shape::paintEvent(QPaintEvent*) {
   // The corner ellipse's radius; each row near the top or bottom edge starts
   // that many pixels in, less one per row: 2, 1, 0 for a 6 px ellipse.
-  const int radius = figure_ == Figure::RoundRect ? std::min(width(), height()) / 4 / 2 : 0;
+  const int radius = figure_ == Figure::RoundRect ? form::CornerDiameter({0, 0, width(), height()}) / 2 : 0;
   const auto logicalInset = [&](int y) { return std::max(0, radius - 1 - std::min(y, height() - 1 - y)); };
 
   // Drawn row by row on device pixels, the outline the scale's line wide.
@@ -26,7 +28,7 @@ void Shape::paintEvent(QPaintEvent*) {
     const int logicalRow = std::clamp(static_cast<int>((row + 0.5) / scale), 0, height() - 1);
     return static_cast<int>(std::lround(logicalInset(logicalRow) * scale));
   };
-  const QColor outline(Qt::black);
+  const QColor outline = ToQColor(form::kShapeOutline);
   for (int row = 0; row < area.height(); ++row) {
     const int y = area.top() + row;
     const int left = inset(row);

@@ -1,9 +1,7 @@
 #pragma once
-// A painted rectangle or rounded rectangle, filled and outlined in black
-// along its outermost pixels: 1 px at 1x, the scale's whole device pixels
-// on a dense screen. A rounded rectangle's corners follow
-// an ellipse whose width and height are a quarter of its smaller side,
-// rounded down; all four corners are the same, pixel for pixel, mirrored.
+// A painted rectangle or rounded rectangle, filled and outlined along its
+// outermost pixels, its outline, corners and line width as form/drawing.h
+// has them; all four corners are the same, pixel for pixel, mirrored.
 
 #include <QColor>
 #include <QWidget>

@@ -84,7 +84,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 }
 
 void PrepareApplication(QApplication& application) {
-  application.setApplicationName("kalto");
+  application.setApplicationName(kProgramName);
   application.setApplicationVersion(kVersion);
   application.setApplicationDisplayName(QString::fromUtf8(kMakerUrl));
   application.setDesktopFileName(kAppId);

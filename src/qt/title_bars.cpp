@@ -38,6 +38,8 @@ bool CompositorDecorates() {
 // The bar: caption and close button, kept along the dialog's top; a press
 // on it hands the move to the window system.
 class TitleBar : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TitleBar(QDialog* dialog) : QWidget(dialog), dialog_(dialog) {
     setObjectName("titleBar");
@@ -85,6 +87,8 @@ class TitleBar : public QWidget {
 
 // The frameless dialog's edge, so that it stands out from what lies below.
 class Outline : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
 
@@ -123,3 +127,5 @@ void GiveOwnTitleBar(QDialog* dialog) {
 }
 
 }  // namespace kalto
+
+#include "title_bars.moc"

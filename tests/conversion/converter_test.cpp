@@ -44,12 +44,13 @@ class ConverterTest : public ::testing::Test {
 };
 
 TEST_F(ConverterTest, StartsAtFranceWithoutWritingAnything) {
-  EXPECT_EQ(converter.rate(), 6.55957);
-  EXPECT_EQ(converter.unitName(), "Francs");
   EXPECT_TRUE(view.writes.empty());
   view.currency = "1000";
   converter.ConvertCurrencyAmount();
   EXPECT_EQ(view.shown[Display::EuroResult], "152,45 Euros");
+  view.euro = "1";
+  converter.ConvertEuroAmount();
+  EXPECT_EQ(view.shown[Display::CurrencyResult], "6,56 Francs");
 }
 
 TEST_F(ConverterTest, WorkedConversions) {
@@ -155,8 +156,6 @@ TEST_F(ConverterTest, RateLinesOfEveryRow) {
 TEST_F(ConverterTest, SelectionRewritesTheFiveLabelsInOrder) {
   Select(6);
   Select(9);
-  EXPECT_EQ(converter.rate(), 40.3399);
-  EXPECT_EQ(converter.unitName(), "Francs Luxembourg");
   EXPECT_EQ(view.shown[Display::Country], "Luxembourg");
   EXPECT_EQ(view.shown[Display::CurrencyTitle], "Francs Luxembourg  >  Euros");
   EXPECT_EQ(view.shown[Display::EuroTitle], "Euros  >  Francs Luxembourg");
@@ -179,7 +178,7 @@ TEST_F(ConverterTest, SelectionOutsideTheTableKeepsTheState) {
   for (int position : {-1, 12}) {
     view.writes.clear();
     Select(position);
-    EXPECT_EQ(converter.unitName(), "Pesetas");
+    EXPECT_EQ(view.shown[Display::CurrencyTitle], "Pesetas  >  Euros");
     EXPECT_EQ(view.shown[Display::Country], "Espagne");
     EXPECT_EQ(view.writes.front(), Display::CurrencyTitle);  // no country written
     EXPECT_EQ(view.shown[Display::RateLine], "1 Euros  =  166,386 Pesetas");

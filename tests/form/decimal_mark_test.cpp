@@ -33,6 +33,7 @@ class SystemNumberFormatTest : public ::testing::Test {
         unsetenv(name);
       }
     }
+    std::setlocale(LC_ALL, "");  // as the programs' main does at start
     return SystemNumberFormat().decimalSeparator;
   }
 };
