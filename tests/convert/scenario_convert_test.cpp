@@ -12,12 +12,15 @@
 #include <string>
 #include <variant>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
 #include "conversion/exceptions.h"
 #include "form/entry_rules.h"
+#include "form/utf.h"
 #include "scenario_table.h"
 
 namespace kalto {
@@ -25,50 +28,8 @@ namespace {
 
 std::string g_program;
 
-// UTF-8 and UTF-16, for the entry rules.
-std::u16string U16(const std::string& utf8) {
-  std::u16string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto byte = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = byte < 0x80 ? 1 : byte >> 5 == 6 ? 2 : byte >> 4 == 14 ? 3 : 4;
-    char32_t c = length == 1 ? byte : byte & (0x7Fu >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    }
-    if (c >= 0x10000) {
-      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(c);
-    }
-    i += length;
-  }
-  return out;
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size()) c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | c >> 18);
-      out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+using form::Utf16;
+using form::Utf8;
 
 // What made a result label's text: the currency and the box's text.
 struct Source {
@@ -99,12 +60,12 @@ class ModelWindow : public ConverterView {
         Guard([&] { converter_.SelectCountry(); });
         break;
       case Kind::Type:
-        for (const char16_t c : U16(step.text)) Edit(box, c, form::KeyKind::Main);
+        for (const char16_t c : Utf16(step.text)) Edit(box, c, form::KeyKind::Main);
         break;
-      case Kind::Keypad: Edit(box, U16(step.text).front(), form::KeyKind::KeypadDecimal); break;
+      case Kind::Keypad: Edit(box, Utf16(step.text).front(), form::KeyKind::KeypadDecimal); break;
       case Kind::Paste: {
-        const std::u16string now = U16(*box);
-        const auto outcome = form::InsertText(now, {0, now.size()}, U16(step.text), form::TextSource::Paste, format_);
+        const std::u16string now = Utf16(*box);
+        const auto outcome = form::InsertText(now, {0, now.size()}, Utf16(step.text), form::TextSource::Paste, format_);
         if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
         break;
       }
@@ -128,7 +89,7 @@ class ModelWindow : public ConverterView {
   }
 
   void Edit(std::string* box, char16_t key, form::KeyKind kind) {
-    const std::u16string now = U16(*box);
+    const std::u16string now = Utf16(*box);
     const auto taken = form::TypedKey(key, kind, now, format_);
     if (!taken) return;
     Change(box, *taken == u'\b' ? Utf8(now.substr(0, now.empty() ? 0 : now.size() - 1)) : Utf8(now + *taken));
@@ -149,8 +110,12 @@ class ModelWindow : public ConverterView {
 
 // kalto-convert's line for one amount.
 std::string Converted(const Source& source, bool toEuro, char separator) {
-  const std::string input = testing::TempDir() + "kalto_convert_amount";
-  std::ofstream(input, std::ios::binary) << source.amount << '\n';  // an empty box is an empty line
+  // In a file of this run's own: an empty box is an empty line.
+  std::string input = testing::TempDir() + "kalto_convert_amount_XXXXXX";
+  const int file = mkstemp(input.data());
+  if (file < 0) return "cannot make a temporary file";
+  close(file);
+  std::ofstream(input, std::ios::binary) << source.amount << '\n';
   const std::string code(kCurrencies[static_cast<std::size_t>(source.row)].code);
   const std::string command = "'" + g_program + "' --decimal-separator=" + separator + " " +
                               (toEuro ? code + " EUR" : "EUR " + code) + " < '" + input + "' 2>/dev/null";
@@ -161,6 +126,7 @@ std::string Converted(const Source& source, bool toEuro, char separator) {
     while ((read = std::fread(block, 1, sizeof block, pipe)) > 0) output.append(block, read);
     pclose(pipe);
   }
+  std::remove(input.c_str());
   if (!output.empty() && output.back() == '\n') output.pop_back();
   return output;
 }
