@@ -296,8 +296,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QDir dir(QString::fromLocal8Bit(argv[1]));
-  // Each picture the window shows, also drawn at twice the size for screens
-  // of double density ("@2x").
+  // Each picture the window shows, also drawn at twice and three times the
+  // size for dense screens ("@2x", "@3x").
   bool ok = Save(Background(1), dir, "fond.bmp") && Save(Background(2), dir, "fond@2x.bmp") &&
             Save(Background(3), dir, "fond@3x.bmp") && Save(CloseDisc(1), dir, "close.png") &&
             Save(CloseDisc(2), dir, "close@2x.png") && Save(CloseDisc(3), dir, "close@3x.png");
@@ -310,7 +310,8 @@ int main(int argc, char** argv) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }
   // The Windows program's: bitmaps, and one icon file of every size.
-  ok = ok && Save(CloseDisc(1), dir, "close.bmp") && Save(CloseDisc(2), dir, "close@2x.bmp");
+  ok = ok && Save(CloseDisc(1), dir, "close.bmp") && Save(CloseDisc(2), dir, "close@2x.bmp") &&
+       Save(CloseDisc(3), dir, "close@3x.bmp");
   const std::vector<QImage> icon = {
       IconArt(16), IconArt(24), SixteenColours(IconArt(32)).convertToFormat(QImage::Format_ARGB32),
       IconArt(48), IconArt(64), IconArt(256)};

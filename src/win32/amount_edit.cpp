@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "form/entry_rules.h"
+#include "win32/clipboard.h"
 #include "win32/wide_text.h"
 
 namespace kalto::win32 {
@@ -16,20 +17,6 @@ constexpr UINT_PTR kHintTimer = 1;
 
 std::u16string U16(const std::wstring& text) { return {text.begin(), text.end()}; }
 std::wstring W(const std::u16string& text) { return {text.begin(), text.end()}; }
-
-// The clipboard's text, or nothing.
-std::wstring ClipboardText(HWND owner) {
-  std::wstring text;
-  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text = chars;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
 
 }  // namespace
 

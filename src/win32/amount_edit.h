@@ -19,15 +19,13 @@ namespace kalto::win32 {
 
 class AmountEdit {
  public:
-  // Subclasses `edit`, which outlives nothing of this object's. `refused`
-  // reports a paste the rules refused.
+  // Subclasses `edit`, which outlives nothing of this object's. The box
+  // reads `format`, the window's, as it is at each key. `refused` reports a
+  // paste the rules refused.
   AmountEdit(HWND edit, const NumberFormat& format, std::function<void(const std::string&)> refused);
   AmountEdit(const AmountEdit&) = delete;
   AmountEdit& operator=(const AmountEdit&) = delete;
   ~AmountEdit();
-
-  HWND handle() const { return edit_; }
-  void SetNumberFormat(const NumberFormat& format) { format_ = format; }
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -39,7 +37,7 @@ class AmountEdit {
   void HideHint();
 
   HWND edit_;
-  NumberFormat format_;
+  const NumberFormat& format_;
   std::function<void(const std::string&)> refused_;
   bool keypadDecimal_ = false;  // the next character comes from the keypad's decimal key
   HWND hint_ = nullptr;         // a tracking tooltip, once shown

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include "conversion/exceptions.h"
+#include "form/failures.h"
 
 namespace kalto::win32 {
 
@@ -19,10 +19,8 @@ template <typename Handler>
 void Guarded(HWND owner, Handler&& handler) {
   try {
     handler();
-  } catch (const Exception& failure) {
-    ReportError(owner, failure.Message());  // NUL bytes and all
   } catch (const std::exception& failure) {
-    ReportError(owner, failure.what());
+    ReportError(owner, form::FailureMessage(failure));  // NUL bytes and all
   }
 }
 

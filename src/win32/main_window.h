@@ -3,10 +3,10 @@
 // layout table (form/layout.h). Labels and the close picture are owner-drawn
 // static controls whose window text is their text, so that screen readers
 // and test drivers read them (WM_GETTEXT); the shapes and the background
-// are painted on the window's surface; the country list is the system's
-// tree view and the entry boxes its edit controls (AmountEdit). The
-// converter (conversion/converter.h) does the work behind each
-// notification, each run inside Guarded (error_box.h).
+// are painted on the window's surface (WindowPainter); the country list is
+// the system's tree view and the entry boxes its edit controls
+// (AmountEdit). The converter (conversion/converter.h) does the work behind
+// each notification, each run inside Guarded (error_box.h).
 
 #include <windows.h>
 
@@ -18,60 +18,52 @@
 #include "conversion/converter.h"
 #include "form/layout.h"
 #include "win32/amount_edit.h"
+#include "win32/window_painter.h"
 #include "win32/window_view.h"
 
 namespace kalto::win32 {
 
 class MainWindow {
  public:
-  MainWindow(HINSTANCE instance, const NumberFormat& format);
+  // Throws when the window or one of its controls cannot be made.
+  explicit MainWindow(HINSTANCE instance);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
-  ~MainWindow();
 
   HWND handle() const { return window_; }
-  // Centres the window on the primary screen and shows it.
+  // Centres the window on the primary screen, shows it and gives the
+  // focus to the first control in tab order.
   void Show(int how);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // main_window_layout.cpp: the controls from the layout table, and their
+  // places and fonts at the window's DPI.
   void CreateControls();
-  void Layout();  // positions and fonts for the window's DPI
+  void Layout();
   HWND control(form::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
   const form::Control* EntryOf(HWND window) const;
-  int Scaled(int pixels) const { return MulDiv(pixels, dpi_, 96); }
-  // A layout rectangle on the screen: its edges scaled, so that neighbours
-  // stay edge to edge at any DPI.
-  RECT Scaled(const form::Rect& rect) const {
-    return {Scaled(rect.left), Scaled(rect.top), Scaled(rect.left + rect.width), Scaled(rect.top + rect.height)};
-  }
+  HWND FirstInTabOrder() const;
 
-  void PaintSurface(HDC dc, const RECT& area) const;
-  void DrawControl(const DRAWITEMSTRUCT& item) const;
   void ShowText(form::ControlId id, const std::wstring& text);
   void ApplyBackground();
-  void ReleaseBackground();
-  bool TextChanged(HWND box);
+  void Convert(form::ControlId box);
   void Command(HWND from, WORD code);
   bool Notify(const NMHDR& header, LRESULT& result);
   void CopyResult(HWND label, POINT at);
   void StartMove(UINT button, POINT at);
-  void SettingsChanged();
+  void DpiChanged(int dpi, const RECT& suggested);
 
   HINSTANCE instance_;
-  NumberFormat format_;
+  NumberFormat format_;  // the user's decimal mark, which the boxes read too
   HWND window_ = nullptr;
   std::array<HWND, form::kControlCount> controls_{};
-  std::array<HFONT, form::kControlCount> fonts_{};
   HWND hints_ = nullptr;  // the tooltip control of the hover hints
   std::unique_ptr<AmountEdit> currencyEdit_, euroEdit_;
-  HBITMAP background_ = nullptr;  // once applied
-  HBITMAP closePicture_ = nullptr;
-  HBRUSH editBrush_ = nullptr;
-  int dpi_ = 96;
-  std::array<std::wstring, 2> converted_;  // each box's text at its last conversion
+  WindowPainter painter_;
+  std::array<bool, 2> converting_{};  // each box's conversion, while it runs
 
   // A move of the window followed by the program (right and middle buttons).
   struct Drag {

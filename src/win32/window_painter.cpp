@@ -1,0 +1,133 @@
+#include "win32/window_painter.h"
+
+#include <utility>
+
+#include "form/drawing.h"
+#include "form/texts.h"
+#include "form/window_errors.h"
+#include "win32/form_win32.h"
+#include "win32/wide_text.h"
+
+namespace kalto::win32 {
+namespace {
+
+using form::ControlKind;
+
+bool IsShape(ControlKind kind) { return kind == ControlKind::Rectangle || kind == ControlKind::RoundRect; }
+
+// The list and the boxes have a flat border in the window-frame colour.
+bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == ControlKind::Edit; }
+
+}  // namespace
+
+WindowPainter::WindowPainter(HINSTANCE instance) : instance_(instance) { SetDpi(96); }
+
+void WindowPainter::SetDpi(int dpi) {
+  dpi_ = dpi;
+  surface_.reset();
+  close_ = Picture(instance_, L"CLOSE", dpi_);
+  if (background_) background_ = Picture(instance_, L"FOND", dpi_);
+  surfaceColour_.reset(CreateSolidBrush(Colour(form::kWindow.surface)));
+  border_.reset(CreateSolidBrush(Colour(form::kEditBorder)));
+  outline_.reset(CreatePen(PS_INSIDEFRAME, form::LineWidth(Scale(dpi_)), Colour(form::kShapeOutline)));
+  for (const form::Control& entry : form::Controls()) {
+    const std::size_t index = Index(entry.id);
+    fonts_[index].reset();
+    if (entry.font.pixelSize > 0) {
+      fonts_[index].reset(CreateFontW(-Scaled(entry.font.pixelSize, dpi_), 0, 0, 0,
+                                      entry.font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
+                                      Wide(entry.font.family).c_str()));
+    }
+    fills_[index].reset(CreateSolidBrush(Colour(entry.fill)));
+  }
+}
+
+void WindowPainter::ApplyBackground() {
+  if (background_) return;
+  background_ = Picture(instance_, L"FOND", dpi_);
+  if (!background_) throw EResNotFound(std::string(form::kBackgroundMissing));
+  surface_.reset();
+}
+
+void WindowPainter::ReleaseBackground() {
+  background_ = Picture();
+  surface_.reset();
+}
+
+// The borders and the shapes, every line as wide as form/drawing.h has it,
+// inside what it outlines.
+void WindowPainter::DrawOutlines(HDC dc) const {
+  const int line = form::LineWidth(Scale(dpi_));
+  const HGDIOBJ oldPen = SelectObject(dc, outline_.get());
+  for (const form::Control& entry : form::Controls()) {
+    RECT area = Scaled(entry.rect, dpi_);
+    if (HasBorder(entry.kind)) {
+      for (int i = 0; i < line; ++i) {
+        FrameRect(dc, &area, border_.get());
+        InflateRect(&area, -1, -1);
+      }
+    }
+    if (!IsShape(entry.kind)) continue;
+    const HGDIOBJ oldBrush = SelectObject(dc, fill(entry.id));
+    const auto [left, top, right, bottom] = Scaled(entry.rect, dpi_);
+    if (entry.kind == ControlKind::RoundRect) {
+      const int corner = Scaled(form::CornerDiameter(entry.rect), dpi_);
+      RoundRect(dc, left, top, right, bottom, corner, corner);
+    } else {
+      Rectangle(dc, left, top, right, bottom);
+    }
+    SelectObject(dc, oldBrush);
+  }
+  SelectObject(dc, oldPen);
+}
+
+// The background or the plain colour, then the outlines.
+void WindowPainter::DrawSurface(HDC like) {
+  const RECT whole{0, 0, Scaled(form::kWindow.width, dpi_), Scaled(form::kWindow.height, dpi_)};
+  Gdi<HBITMAP> pixels(CreateCompatibleBitmap(like, whole.right, whole.bottom));
+  {
+    const MemoryDc buffer(like, pixels.get());
+    FillRect(buffer.get(), &whole, surfaceColour_.get());
+    background_.Draw(buffer.get(), {0, 0}, dpi_);
+    DrawOutlines(buffer.get());
+  }
+  surface_ = std::move(pixels);
+}
+
+void WindowPainter::PaintSurface(HDC dc, const RECT& area) {
+  if (surface_ == nullptr) DrawSurface(dc);
+  const MemoryDc source(dc, surface_.get());
+  BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(), area.left, area.top,
+         SRCCOPY);
+}
+
+// Drawn in a buffer, so that the letters never flicker over the surface.
+void WindowPainter::DrawControl(const DRAWITEMSTRUCT& item, const form::Control& control, HWND window,
+                                const std::wstring& text) {
+  RECT inWindow = item.rcItem;
+  MapWindowPoints(item.hwndItem, window, reinterpret_cast<POINT*>(&inWindow), 2);
+  const int width = item.rcItem.right - item.rcItem.left, height = item.rcItem.bottom - item.rcItem.top;
+  const Gdi<HBITMAP> pixels(CreateCompatibleBitmap(item.hDC, width, height));
+  const MemoryDc buffer(item.hDC, pixels.get());
+  HDC dc = buffer.get();
+  SetViewportOrgEx(dc, -inWindow.left, -inWindow.top, nullptr);
+  PaintSurface(dc, inWindow);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  RECT whole{0, 0, width, height};
+  if (control.kind == ControlKind::Image) {
+    close_.DrawTransparent(dc, {0, 0}, dpi_);
+  } else {
+    if (!control.transparent) FillRect(dc, &whole, fill(control.id));
+    const HGDIOBJ oldFont = SelectObject(dc, font(control.id));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, Colour(control.text));
+    const UINT alignment = control.kind == ControlKind::FixedLabel ? DT_CENTER : DT_LEFT;
+    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &whole,
+              alignment | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+    SelectObject(dc, oldFont);
+  }
+  BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, dc, 0, 0, SRCCOPY);
+}
+
+}  // namespace kalto::win32
