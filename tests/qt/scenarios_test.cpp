@@ -2,6 +2,7 @@
 // Qt window: clicks in the list, key events into the boxes, pastes with
 // Shift+Insert, the error boxes recorded.
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <algorithm>
 #include <ostream>
@@ -49,6 +50,21 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         const auto* box = qobject_cast<QLineEdit*>(shown);
         EXPECT_EQ((box != nullptr ? box->text() : qobject_cast<QLabel*>(shown)->text()).toStdString(), step.text)
             << "line " << step.line << ": " << step.control;
+        break;
+      }
+      case Step::Kind::Hint: {
+        // The box's own tooltip window, shown now.
+        const auto* hint = edit(step.control.c_str())->findChild<QLabel*>("separatorHint");
+        ASSERT_TRUE(hint != nullptr && hint->isVisible()) << "line " << step.line << ": no hint shows";
+        EXPECT_EQ(hint->text().toStdString(), step.text) << "line " << step.line;
+        break;
+      }
+      case Step::Kind::Name:
+      case Step::Kind::Description: {
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control(step.control.c_str()));
+        ASSERT_NE(read, nullptr) << "line " << step.line;
+        const auto kind = step.kind == Step::Kind::Name ? QAccessible::Name : QAccessible::Description;
+        EXPECT_EQ(read->text(kind).toStdString(), step.text) << "line " << step.line << ": " << step.control;
         break;
       }
       case Step::Kind::Error:
@@ -104,7 +120,8 @@ TEST(ScenarioTable, EveryScenarioChecksSomething) {
   EXPECT_GE(table.size(), 20U);
   for (const Scenario& scenario : table) {
     const bool checks = std::any_of(scenario.steps.begin(), scenario.steps.end(), [](const Step& step) {
-      return step.kind == Step::Kind::Expect || step.kind == Step::Kind::Error;
+      return step.kind != Step::Kind::Select && step.kind != Step::Kind::Type && step.kind != Step::Kind::Keypad &&
+             step.kind != Step::Kind::Paste && step.kind != Step::Kind::Clear && step.kind != Step::Kind::NoError;
     });
     EXPECT_TRUE(checks) << scenarios::Describe(scenario);
   }

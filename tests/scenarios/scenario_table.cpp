@@ -117,7 +117,11 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     } else if (verb == "clear") {
       step.kind = Kind::Clear;
       step.control = reader.Word();
-    } else if (verb == "expect") {
+    } else if (verb == "expect" || verb == "hint" || verb == "name" || verb == "description") {
+      step.kind = verb == "expect" ? Kind::Expect
+                  : verb == "hint" ? Kind::Hint
+                  : verb == "name" ? Kind::Name
+                                   : Kind::Description;
       step.control = reader.Word();
       step.text = reader.Text();
     } else if (verb == "error") {

@@ -12,14 +12,17 @@ namespace kalto::scenarios {
 
 struct Step {
   enum class Kind {
-    Select,   // click country `country` (0 is France) in the list
-    Type,     // each character of `text` typed as a key into `control`; "\b" is backspace
-    Keypad,   // the keypad's decimal key in `control`, its layout typing `text`
-    Paste,    // select all of `control`, then paste `text`
-    Clear,    // select all of `control`, then Delete
-    Expect,   // `control` (a label or a box) shows `text`
-    Error,    // the oldest error box not yet checked shows `text`
-    NoError,  // every error box so far has been checked
+    Select,       // click country `country` (0 is France) in the list
+    Type,         // each character of `text` typed as a key into `control`; "\b" is backspace
+    Keypad,       // the keypad's decimal key in `control`, its layout typing `text`
+    Paste,        // select all of `control`, then paste `text`
+    Clear,        // select all of `control`, then Delete
+    Expect,       // `control` (a label or a box) shows `text`
+    Hint,         // the box `control` shows the hint `text` for the key just typed
+    Name,         // assistive technology reads `control`'s name as `text`
+    Description,  // assistive technology reads `control`'s description as `text`
+    Error,        // the oldest error box not yet checked shows `text`
+    NoError,      // every error box so far has been checked
   };
   Kind kind;
   std::string control;  // an object name: "EditDevise", "LabelResultat1" ...

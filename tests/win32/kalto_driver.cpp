@@ -136,19 +136,25 @@ class Program {
   void Settle() const { WaitForInputIdle(process_.hProcess, 5000); }
 
   // The program's message boxes showing now, oldest first.
-  std::vector<HWND> MessageBoxes() const {
+  std::vector<HWND> MessageBoxes() const { return Shown(L"#32770"); }
+  // Its tooltips showing now (the hints).
+  std::vector<HWND> Tooltips() const { return Shown(TOOLTIPS_CLASSW); }
+
+  // The program's top-level windows of a class showing now, oldest first.
+  std::vector<HWND> Shown(const wchar_t* windowClass) const {
     struct Search {
       DWORD process;
+      const wchar_t* windowClass;
       std::vector<HWND> found;
-    } search{process_.dwProcessId, {}};
+    } search{process_.dwProcessId, windowClass, {}};
     EnumWindows(
         [](HWND window, LPARAM data) -> BOOL {
           auto* s = reinterpret_cast<Search*>(data);
           DWORD owner = 0;
           GetWindowThreadProcessId(window, &owner);
-          wchar_t name[16] = {};
-          GetClassNameW(window, name, 16);
-          if (owner == s->process && std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+          wchar_t name[32] = {};
+          GetClassNameW(window, name, 32);
+          if (owner == s->process && std::wstring(name) == s->windowClass && IsWindowVisible(window)) {
             s->found.insert(s->found.begin(), window);
           }
           return TRUE;
@@ -264,6 +270,26 @@ class Player {
         WaitFor([&] { return program_.MessageBoxes().empty() && IsWindowEnabled(program_.main()); });
         break;
       }
+      case Step::Kind::Hint: {
+        // A tooltip's window text is the tip it shows.
+        std::string shown;
+        const bool same = WaitFor(
+            [&] {
+              for (HWND tip : program_.Tooltips()) {
+                if ((shown = TextOf(tip)) == step.text) return true;
+              }
+              return false;
+            },
+            3);
+        Check(same, where + ": the hint '" + step.text + "' shows ('" + shown + "')");
+        break;
+      }
+      case Step::Kind::Name: {
+        const std::string name = TextOf(target);  // a control's window text names it
+        Check(name == step.text, where + ": " + step.control + " is named '" + name + "'");
+        break;
+      }
+      case Step::Kind::Description: break;  // Windows' controls carry no description
       case Step::Kind::NoError: ExpectNoBox(where); break;
     }
     program_.Settle();
@@ -453,7 +479,6 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   return failed == 0 ? 0 : 1;
 }
 
-// The program starts, shows its window, and its close picture ends it.
 // The lengths of the first and the last run of black met crossing the
 // window's client area from `from` by `step` for `length` pixels.
 std::pair<int, int> BlackRuns(HWND window, POINT from, POINT step, int length) {
@@ -505,6 +530,7 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
   return failed == 0 ? 0 : 1;
 }
 
+// The program starts, shows its window, and its close picture ends it.
 int StartAndClose(const std::wstring& kalto) {
   Program program(kalto);
   Check(program.running(), "the window appears");
