@@ -20,7 +20,7 @@ test_packages=(xvfb xauth xdotool xclip openbox x11-utils
                clang-format qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
-               debootstrap gpg wget xz-utils)
+               debootstrap gpg wget xz-utils stress-ng)
 
 simulate=0
 [[ ${1:-} == --simulate ]] && { simulate=1; shift; }

@@ -2,11 +2,21 @@
 #   start_virtual_screen FIRST   Xvfb (1024 x 768) on the first free display
 #                                from :FIRST, exported as DISPLAY
 #   start_window_manager         openbox on that display, once it manages windows
-#   wait_until SECONDS COMMAND…  runs COMMAND until it succeeds; fails after SECONDS
+#   wait_until SECONDS COMMAND…  runs COMMAND until it succeeds; fails after
+#                                SECONDS times KALTO_TEST_SLOWDOWN
+#   KALTO_TEST_SLOWDOWN          how much longer every deadline is on this
+#                                machine, exported for the tests' own waits:
+#                                given, or the load per core rounded up, 2 to 10
 #   screen_pids                  the processes to stop; a script adds its own
 # Everything in screen_pids is stopped when the script exits.
 
 screen_pids=()
+if [[ -z ${KALTO_TEST_SLOWDOWN:-} ]]; then
+  read -r load _ </proc/loadavg
+  KALTO_TEST_SLOWDOWN=$(awk -v load="$load" -v cores="$(nproc)" \
+    'BEGIN { s = int(load / cores + 0.999); print (s < 2 ? 2 : (s > 10 ? 10 : s)) }')
+fi
+export KALTO_TEST_SLOWDOWN
 stop_screen_processes() {
   for p in "${screen_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
@@ -27,7 +37,7 @@ start_virtual_screen() {
 }
 
 wait_until() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1 * KALTO_TEST_SLOWDOWN))
   shift
   until "$@" >/dev/null 2>&1; do
     ((SECONDS < deadline)) || return 1

@@ -17,7 +17,7 @@ import time
 
 import pyatspi
 
-from atspi_tree import controls, find_application, labelled, walk
+from atspi_tree import SLOWDOWN, controls, find_application, labelled, walk
 
 passed = failed = 0
 
@@ -66,7 +66,8 @@ subprocess.run(["xdotool", "type", "--delay", "30", "1000"], check=True)
 def read_back(description, expected):
     """The label with this description once it reads `expected`, or its last text."""
     text = None
-    for _ in range(50):
+    deadline = time.time() + 5 * SLOWDOWN
+    while time.time() < deadline:
         node = labelled(app, description)
         text = node.name if node is not None else None
         if text == expected:
@@ -98,7 +99,7 @@ check("the primary selection pastes as 1,5 (got %r)" % result, result == "9,84 F
 
 def wait_for(condition, seconds=5):
     """Whether `condition()` holds within `seconds`."""
-    deadline = time.time() + seconds
+    deadline = time.time() + seconds * SLOWDOWN
     while not condition():
         if time.time() > deadline:
             return False
@@ -144,7 +145,10 @@ label = labelled(app, "Résultat en monnaie nationale")
 lx, ly, lw, lh = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
 subprocess.run(["xdotool", "mousemove", str(lx + lw // 2), str(ly + lh // 2), "click", "3"], check=True)
-subprocess.run(["xdotool", "sleep", "0.3", "key", "Down", "Return"], check=True)
+# The menu is the program's second window on the screen.
+shown = lambda: x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split()
+check("a right click opens the result's menu", wait_for(lambda: len(shown()) >= 2))
+subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
 copied = lambda selection: x11("xclip", "-o", "-selection", selection)
 check("Copy puts '78,71' on the clipboard (got %r)" % copied("clipboard"),
       wait_for(lambda: copied("clipboard") == "78,71"))

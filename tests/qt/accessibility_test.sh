@@ -25,7 +25,7 @@ dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   launcher=$!
   # The accessibility bus is up once its name has an owner.
-  for _ in $(seq 200); do
+  for _ in $(seq $((200 * KALTO_TEST_SLOWDOWN))); do
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
     sleep 0.05

@@ -1,13 +1,18 @@
 """Finding Kalto and its controls on the accessibility bus, for the tests
 that read the real program as a screen reader would."""
 
+import os
 import time
 
 import pyatspi
 
+# Deadlines stretch on a busy machine (scripts/virtual-screen.sh sets it);
+# every wait still ends as soon as its condition holds.
+SLOWDOWN = float(os.environ.get("KALTO_TEST_SLOWDOWN", "1"))
+
 
 def find_application(name, seconds=10):
-    deadline = time.time() + seconds
+    deadline = time.time() + seconds * SLOWDOWN
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:

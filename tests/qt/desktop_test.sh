@@ -37,7 +37,7 @@ same_as_light() { import -window "$dark_window" "$scratch/dark.png" && [[ $(diff
 
 LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!
 screen_pids+=($kalto_pid)
-window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
+window=$(timeout $((10 * KALTO_TEST_SLOWDOWN)) xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
 [[ -n $window ]] || { echo "FAILED: no window appeared"; exit 1; }
 # Placed and painted: the surface's maroon where the picture will come.
 wait_until 10 eval 'read -r x y < <(window_position) && pixel_is $((x + 200)) $((y + 60)) "#542929"'
@@ -52,7 +52,7 @@ check "plain maroon surface at start" test "$(pixel $((x + 200)) $((y + 60)))" =
 import -window "$window" "$scratch/light.png"
 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark LC_ALL=C.UTF-8 "$kalto" 2>/dev/null & dark_pid=$!
 screen_pids+=($dark_pid)
-dark_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dark_pid" | head -1)
+dark_window=$(timeout $((10 * KALTO_TEST_SLOWDOWN)) xdotool search --sync --onlyvisible --pid "$dark_pid" | head -1)
 wait_until 10 same_as_light
 kill "$dark_pid"
 wait "$dark_pid" 2>/dev/null
@@ -90,7 +90,7 @@ FRAMES
 frames_are_even "$scratch/light.png" 1
 QT_SCALE_FACTOR=2 LC_ALL=C.UTF-8 "$kalto" & dense_pid=$!
 screen_pids+=($dense_pid)
-dense_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$dense_pid" | head -1)
+dense_window=$(timeout $((10 * KALTO_TEST_SLOWDOWN)) xdotool search --sync --onlyvisible --pid "$dense_pid" | head -1)
 dense_painted() { import -window "$dense_window" "$scratch/dense.png" && [[ $(identify -format %wx%h "$scratch/dense.png") == 780x614 ]] &&
   [[ $(convert "$scratch/dense.png" -crop 1x1+400+120 -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}') == "#542929" ]]; }
 wait_until 10 dense_painted

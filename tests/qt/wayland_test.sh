@@ -126,8 +126,8 @@ move_pointer $((x + 110)) $((y + 297))  # left of the link, on the same maroon
 arrow=$(pointer_shape $((x + 110)) $((y + 297)))
 lx=$((x + 231)) ly=$((y + 297))  # on the link
 move_pointer "$lx" "$ly"
-wait_until 5 hint_below "$lx" "$ly"
-check "the link's hint shows" hint_below "$lx" "$ly"
+# Shown for 2.5 s: seen by the wait itself, not by a later look.
+check "the link's hint shows" wait_until 5 hint_below "$lx" "$ly"
 check "the pointer is no arrow while the link's hint shows" test "$(pointer_shape "$lx" "$ly")" != "$arrow"
 move_pointer "$lx" "$ly"
 wait_until 5 hint_below "$lx" "$ly"
