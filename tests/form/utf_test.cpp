@@ -12,17 +12,24 @@ TEST(Utf, BothWaysAndInvalidSequencesAsReplacementCharacters) {
   };
   const Case cases[] = {
       {"", u""},
-      {"Gr\xC3\xA8" "ce", u"Gr\u00E8ce"},
-      {"12,5\xE2\x80\x8B", u"12,5\u200B"},   // three bytes
+      {"Gr\xC3\xA8"
+       "ce",
+       u"Gr\u00E8ce"},
+      {"12,5\xE2\x80\x8B", u"12,5\u200B"},  // three bytes
       {"\xF0\x9F\x92\xB6", u"\U0001F4B6"},  // a surrogate pair
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Utf16(c.utf8), c.utf16) << c.utf8;
     EXPECT_EQ(Utf8(c.utf16), c.utf8) << c.utf8;
   }
-  EXPECT_EQ(Utf16("a\xE2\x80" "b"), u"a\uFFFD\uFFFDb");  // a cut sequence: each byte
+  EXPECT_EQ(Utf16("a\xE2\x80"
+                  "b"),
+            u"a\uFFFD\uFFFDb");  // a cut sequence: each byte
   EXPECT_EQ(Utf16("\xFF"), u"\uFFFD");
-  EXPECT_EQ(Utf8(u"a\xD800" "b"), "a\xEF\xBF\xBD" "b");  // a lone surrogate
+  EXPECT_EQ(Utf8(u"a\xD800"
+                 "b"),
+            "a\xEF\xBF\xBD"
+            "b");  // a lone surrogate
   const Utf8Character e = DecodeUtf8("\xC3\xA9", 0);
   EXPECT_TRUE(e.valid);
   EXPECT_EQ(e.code, U'\u00E9');
