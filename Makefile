@@ -29,7 +29,7 @@ run: build-program
 # The unit tests in seconds: the core, the form's rules, the window on Qt's
 # offscreen platform and the scenario table.
 check: build-tests
-	@ctest --test-dir $(TEST_DIR) -L unit --output-on-failure
+	@ctest --test-dir $(TEST_DIR) -L unit -j$$(nproc) --output-on-failure
 
 # Every test, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core,
