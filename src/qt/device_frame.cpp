@@ -7,8 +7,6 @@
 #include <QRectF>
 #include <QTransform>
 #include <QtMath>
-#include <algorithm>
-#include <cmath>
 
 namespace kalto {
 

@@ -20,15 +20,20 @@ bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == C
 
 }  // namespace
 
-WindowPainter::WindowPainter(HINSTANCE instance) : instance_(instance) { SetDpi(96); }
+// The brushes, once: no colour depends on the DPI.
+WindowPainter::WindowPainter(HINSTANCE instance)
+    : instance_(instance),
+      surfaceColour_(CreateSolidBrush(Colour(form::kWindow.surface))),
+      border_(CreateSolidBrush(Colour(form::kEditBorder))) {
+  for (const form::Control& entry : form::Controls())
+    fills_[Index(entry.id)].reset(CreateSolidBrush(Colour(entry.fill)));
+}
 
 void WindowPainter::SetDpi(int dpi) {
   dpi_ = dpi;
   surface_.reset();
   close_ = Picture(instance_, L"CLOSE", dpi_);
   if (background_) background_ = Picture(instance_, L"FOND", dpi_);
-  surfaceColour_.reset(CreateSolidBrush(Colour(form::kWindow.surface)));
-  border_.reset(CreateSolidBrush(Colour(form::kEditBorder)));
   outline_.reset(CreatePen(PS_INSIDEFRAME, form::LineWidth(Scale(dpi_)), Colour(form::kShapeOutline)));
   for (const form::Control& entry : form::Controls()) {
     const std::size_t index = Index(entry.id);
@@ -39,7 +44,6 @@ void WindowPainter::SetDpi(int dpi) {
                                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
                                       Wide(entry.font.family).c_str()));
     }
-    fills_[index].reset(CreateSolidBrush(Colour(entry.fill)));
   }
 }
 

@@ -19,7 +19,8 @@ class WindowPainter {
  public:
   explicit WindowPainter(HINSTANCE instance);
 
-  // Everything made again for `dpi`, the background kept if applied.
+  // The fonts, the pen and the pictures made for `dpi` (the background
+  // kept if applied); called before anything is drawn, and on a DPI change.
   void SetDpi(int dpi);
   int dpi() const { return dpi_; }
 
