@@ -11,6 +11,12 @@ else()
   find_package(GTest REQUIRED)
 endif()
 
+# Under node, the tests read the host's files (the reference table) as
+# they are, and exit with their status.
+if(EMSCRIPTEN)
+  add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+endif()
+
 # kalto_test_properties(NAME LABEL TIMEOUT_SECONDS [ENVIRONMENT...])
 function(kalto_test_properties name label timeout)
   set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout})

@@ -9,6 +9,8 @@
 //   NAME@2x.EXT the window's pictures (background, close disc, window icon)
 //   NAME@3x.EXT drawn again at twice and three times the size, for dense
 //               screens
+//   fond.png    the background again as a PNG, for the browser page (which
+//               also takes icons of 192 and 512 px to be installable)
 //   close.bmp   the close disc again as a bitmap, and icons/kalto.ico the
 //               icon at 16, 24, 32, 48, 64 and 256 px in one Windows icon
 //               file, for the Windows program's resources
@@ -306,12 +308,15 @@ int main(int argc, char** argv) {
   ok = ok && Save(SixteenColours(IconArt(32)), dir, "icons/kalto-32.png") &&
        Save(SixteenColours(IconArt(64)), dir, "icons/kalto-32@2x.png") &&
        Save(SixteenColours(IconArt(96)), dir, "icons/kalto-32@3x.png");
-  for (int size : {16, 22, 24, 48, 64, 128, 256}) {
+  for (int size : {16, 22, 24, 48, 64, 128, 192, 256, 512}) {
     ok = ok && Save(IconArt(size), dir, qPrintable(QString("icons/kalto-%1.png").arg(size)));
   }
   // The Windows program's: bitmaps, and one icon file of every size.
   ok = ok && Save(CloseDisc(1), dir, "close.bmp") && Save(CloseDisc(2), dir, "close@2x.bmp") &&
        Save(CloseDisc(3), dir, "close@3x.bmp");
+  // The browser page's backgrounds: PNG, half the bytes of the bitmaps.
+  ok = ok && Save(Background(1), dir, "fond.png") && Save(Background(2), dir, "fond@2x.png") &&
+       Save(Background(3), dir, "fond@3x.png");
   const std::vector<QImage> icon = {
       IconArt(16), IconArt(24), SixteenColours(IconArt(32)).convertToFormat(QImage::Format_ARGB32),
       IconArt(48), IconArt(64), IconArt(256)};

@@ -14,6 +14,9 @@ namespace kalto::form {
 inline constexpr std::string_view kSiteHint = "Clickez pour aller sur mon site...";
 inline constexpr std::string_view kCloseHint = "Fermer...";
 
+// The result labels' menu entry; "&" marks its access key.
+inline constexpr std::string_view kCopyAction = "&Copy";
+
 // What assistive technology reads: the list's and the close picture's
 // names, and the descriptions of the labels that change.
 inline constexpr std::string_view kCountryListName = "Pays";

@@ -132,7 +132,7 @@ bool MainWindow::Notify(const NMHDR& header, LRESULT& result) {
 void MainWindow::CopyResult(HWND label, POINT at) {
   HMENU menu = CreatePopupMenu();
   if (menu == nullptr) return;
-  AppendMenuW(menu, MF_STRING, 1, L"&Copy");
+  AppendMenuW(menu, MF_STRING, 1, Wide(form::kCopyAction).c_str());
   const int chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
   DestroyMenu(menu);
   if (chosen == 1) SetClipboardText(window_, Wide(form::CopiedAmount(Utf8(WindowText(label)))));

@@ -119,10 +119,13 @@ TEST_P(DecimalTextTest, LeavesTheCallersFloatingPointFlagsAlone) {
   EXPECT_THROW(TextToNumber("1E4999", format()), EConvertError);  // overflows inside
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 
+  // WebAssembly has no floating-point flags to keep.
+#ifdef FE_INEXACT
   std::feraiseexcept(FE_INEXACT);
   TextToNumber("1E-4999", format());
   EXPECT_NE(std::fetestexcept(FE_INEXACT), 0);
   std::feclearexcept(FE_ALL_EXCEPT);
+#endif
 }
 
 struct RenderCase {

@@ -50,7 +50,7 @@ TEST(Artwork, TheCommittedPicturesAreTheGeneratorsOwn) {
     ++compared;
   }
   fs::remove_all(scratch);
-  EXPECT_GE(compared, 19);  // every picture the generator writes
+  EXPECT_GE(compared, 24);  // every picture the generator writes
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include "web/layout_json.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "app_info.h"
+#include "conversion/currency_table.h"
+#include "form/drawing.h"
+#include "form/entry_rules.h"
+#include "form/hints.h"
+#include "form/layout.h"
+#include "form/texts.h"
+
+namespace kalto::web {
+namespace {
+
+using form::ControlKind;
+
+// A JSON string: quotes, backslashes and control characters escaped, the
+// rest as UTF-8.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string Colour(form::Rgb rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return Quoted(text);
+}
+
+std::string FontJson(const form::Font& font) {
+  return "{\"family\":" + Quoted(font.family) + ",\"size\":" + std::to_string(font.pixelSize) +
+         ",\"bold\":" + (font.bold ? "true" : "false") + "}";
+}
+
+std::string_view KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::AutoLabel: return "autoLabel";
+    case ControlKind::FixedLabel: return "fixedLabel";
+    case ControlKind::Link: return "link";
+    case ControlKind::Rectangle: return "rectangle";
+    case ControlKind::RoundRect: return "roundRect";
+    case ControlKind::Image: return "image";
+    case ControlKind::Tree: return "tree";
+    case ControlKind::Edit: return "edit";
+  }
+  return "";
+}
+
+std::string_view CursorName(form::Cursor cursor) {
+  return cursor == form::Cursor::PointingHand ? "pointer" : "default";
+}
+
+// What assistive technology reads of a control beyond its text.
+std::string_view NameOf(form::ControlId id) {
+  switch (id) {
+    case form::ControlId::TreeView1: return form::kCountryListName;
+    case form::ControlId::Image3: return form::kCloseName;
+    default: return {};
+  }
+}
+std::string_view DescriptionOf(form::ControlId id) {
+  switch (id) {
+    case form::ControlId::LabelPays: return form::kCountryDescription;
+    case form::ControlId::LabelTaux: return form::kRateDescription;
+    case form::ControlId::LabelResultat1: return form::kEuroResultDescription;
+    case form::ControlId::LabelResultat2: return form::kCurrencyResultDescription;
+    default: return {};
+  }
+}
+
+std::string ControlJson(const form::Control& control, const NumberFormat& format) {
+  const form::Rect& r = control.rect;
+  std::string json = "{\"id\":" + std::to_string(static_cast<int>(control.id)) +
+                     ",\"kind\":" + Quoted(KindName(control.kind)) + ",\"name\":" + Quoted(control.objectName) +
+                     ",\"rect\":[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                     std::to_string(r.width) + "," + std::to_string(r.height) + "]";
+  json += ",\"font\":" + FontJson(control.font) + ",\"text\":" + Colour(control.text) +
+          ",\"fill\":" + Colour(control.fill) + ",\"transparent\":" + (control.transparent ? "true" : "false");
+  json += ",\"startText\":" + Quoted(form::StartText(control, format)) + ",\"hint\":" + Quoted(control.hint) +
+          ",\"cursor\":" + Quoted(CursorName(control.cursor)) + ",\"tabOrder\":" + std::to_string(control.tabOrder);
+  json +=
+      ",\"corner\":" + std::to_string(control.kind == ControlKind::RoundRect ? form::CornerDiameter(control.rect) : 0);
+  json += ",\"accessibleName\":" + Quoted(NameOf(control.id)) + ",\"description\":" + Quoted(DescriptionOf(control.id));
+  json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false") + "}";
+  return json;
+}
+
+}  // namespace
+
+std::string LayoutJson(const NumberFormat& format) {
+  const form::Window& window = form::kWindow;
+  std::string json = "{\"window\":{\"name\":" + Quoted(window.objectName) +
+                     ",\"width\":" + std::to_string(window.width) + ",\"height\":" + std::to_string(window.height) +
+                     ",\"surface\":" + Colour(window.surface) + ",\"font\":" + FontJson(window.font) +
+                     ",\"caption\":" + Quoted(kCaption) + "}";
+  json += ",\"controls\":[";
+  for (const form::Control& control : form::Controls()) {
+    if (control.id != form::ControlId::Label1) json += ",";
+    json += ControlJson(control, format);
+  }
+  json += "],\"countries\":[";
+  for (std::size_t i = 0; i < kCurrencies.size(); ++i) json += (i ? "," : "") + Quoted(kCurrencies[i].country);
+  json += "],\"tree\":{\"indent\":" + std::to_string(form::kTreeIndent) +
+          ",\"rowHeight\":" + std::to_string(form::kTreeRowHeight) + ",\"lines\":" + Colour(form::kTreeLines) + "}";
+  json += ",\"editBorder\":" + Colour(form::kEditBorder) + ",\"shapeOutline\":" + Colour(form::kShapeOutline);
+  json += ",\"separator\":" + Quoted(std::string(1, format.decimalSeparator));
+  std::string copy(form::kCopyAction);
+  std::erase(copy, '&');
+  json += ",\"copyAction\":" + Quoted(copy);
+  json += ",\"errorCaption\":" + Quoted(kMakerUrl) + ",\"authorUrl\":" + Quoted(kAuthorUrl);
+  json += ",\"hintDelayMs\":" + std::to_string(form::kHintDelayMs) +
+          ",\"hintShownMs\":" + std::to_string(form::kHintShownMs) +
+          ",\"droppedKeyHintMs\":" + std::to_string(form::kDroppedKeyHintMs) +
+          ",\"maxAmountLength\":" + std::to_string(form::kMaxAmountLength);
+  json += ",\"textSources\":{\"paste\":" + std::to_string(static_cast<int>(form::TextSource::Paste)) +
+          ",\"drop\":" + std::to_string(static_cast<int>(form::TextSource::Drop)) +
+          ",\"assistive\":" + std::to_string(static_cast<int>(form::TextSource::AssistiveTechnology)) +
+          ",\"inputMethod\":" + std::to_string(static_cast<int>(form::TextSource::InputMethod)) + "}";
+  return json + "}";
+}
+
+}  // namespace kalto::web

@@ -1,0 +1,96 @@
+#include "web/web_window.h"
+
+#include <algorithm>
+#include <exception>
+#include <variant>
+
+#include "app_info.h"
+#include "form/failures.h"
+#include "form/texts.h"
+#include "form/utf.h"
+#include "web/page_calls.h"
+
+namespace kalto::web {
+namespace {
+
+// The page's selection, kept within the text it is a selection of.
+form::Selection Within(form::Selection selection, std::size_t size) {
+  selection.start = std::min(selection.start, size);
+  selection.length = std::min(selection.length, size - selection.start);
+  return selection;
+}
+
+}  // namespace
+
+WebWindow::WebWindow(const NumberFormat& format) : format_(format), converter_(*this, format) {}
+
+std::string WebWindow::AmountText(AmountBox box) const {
+  return box == AmountBox::Currency ? currencyText_ : euroText_;
+}
+
+void WebWindow::Show(Display display, const std::string& text) { ShowText(form::ShownBy(display), text); }
+
+void WebWindow::ApplyBackground() { ShowBackground(); }
+
+// Whatever leaves a handler goes to the error box, as on the desktop.
+template <typename Handler>
+void WebWindow::Guarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    ShowError(kMakerUrl, form::ErrorBoxText(form::FailureMessage(failure)));
+  }
+}
+
+void WebWindow::SelectCountry(int row) {
+  selected_ = row;
+  Guarded([this] { converter_.SelectCountry(); });
+}
+
+void WebWindow::BoxChanged(AmountBox box, std::string_view text) {
+  std::string& held = box == AmountBox::Currency ? currencyText_ : euroText_;
+  if (held == text) return;
+  held = text;
+  Guarded([this, box] {
+    box == AmountBox::Currency ? converter_.ConvertCurrencyAmount() : converter_.ConvertEuroAmount();
+  });
+}
+
+KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind kind, std::string_view boxText,
+                               form::Selection selection) {
+  const std::u16string text = form::Utf16(boxText);
+  selection = Within(selection, text.size());
+  const auto taken = form::TypedKey(character, kind, text, format_);
+  if (!taken) {
+    if (const auto hint = form::DroppedKeyHint(character, kind, text, format_)) ShowHint(form::BoxOf(box), *hint);
+    return KeyOutcome::Dropped;
+  }
+  if (*taken == u'\b' || *taken == character) return KeyOutcome::Insert;
+  // The keypad's decimal key typing the other mark: the box takes the
+  // user's separator in its place.
+  std::u16string changed = text;
+  changed.replace(selection.start, selection.length, 1, *taken);
+  Replace(box, changed, selection.start + 1);
+  return KeyOutcome::Inserted;
+}
+
+void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selection selection,
+                            std::string_view incoming, form::TextSource source) {
+  const std::u16string text = form::Utf16(boxText);
+  selection = Within(selection, text.size());
+  const auto outcome = form::InsertText(text, selection, form::Utf16(incoming), source, format_);
+  if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
+    ShowError(kMakerUrl, form::ErrorBoxText(refusal->message));
+    return;
+  }
+  const auto& insertion = std::get<form::Insertion>(outcome);
+  Replace(box, insertion.text, selection.start + insertion.inserted.size());
+}
+
+void WebWindow::Replace(AmountBox box, const std::u16string& text, std::size_t caret) {
+  const std::string utf8 = form::Utf8(text);
+  SetBoxText(form::BoxOf(box), utf8, caret);
+  BoxChanged(box, utf8);
+}
+
+}  // namespace kalto::web

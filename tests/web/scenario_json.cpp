@@ -1,0 +1,73 @@
+// Prints the shared scenario table as JSON for the browser tests, read by
+// the same reader as every other front end's test.
+//   scenario_json   (the table is the one the build names)
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "scenario_table.h"
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+std::string_view KindName(kalto::scenarios::Step::Kind kind) {
+  using Kind = kalto::scenarios::Step::Kind;
+  switch (kind) {
+    case Kind::Select: return "select";
+    case Kind::Type: return "type";
+    case Kind::Keypad: return "keypad";
+    case Kind::Paste: return "paste";
+    case Kind::Clear: return "clear";
+    case Kind::Expect: return "expect";
+    case Kind::Hint: return "hint";
+    case Kind::Name: return "name";
+    case Kind::Description: return "description";
+    case Kind::Error: return "error";
+    case Kind::NoError: return "no-error";
+  }
+  return "";
+}
+
+}  // namespace
+
+int main() {
+  try {
+    std::string json = "[";
+    for (const auto& scenario : kalto::scenarios::ReadScenarioFile(KALTO_SCENARIOS)) {
+      if (json.size() > 1) json += ",\n";
+      json += "{\"name\":" + Quoted(kalto::scenarios::Describe(scenario)) +
+              ",\"separator\":" + Quoted(std::string(1, scenario.separator)) + ",\"steps\":[";
+      bool first = true;
+      for (const auto& step : scenario.steps) {
+        json += std::string(first ? "" : ",") + "{\"kind\":" + Quoted(KindName(step.kind)) +
+                ",\"control\":" + Quoted(step.control) + ",\"text\":" + Quoted(step.text) +
+                ",\"country\":" + std::to_string(step.country) + ",\"line\":" + std::to_string(step.line) + "}";
+        first = false;
+      }
+      json += "]}";
+    }
+    std::puts((json + "]").c_str());
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "scenario_json: %s\n", failure.what());
+    return 1;
+  }
+}
