@@ -48,9 +48,7 @@ void WebWindow::SelectCountry(int row) {
 }
 
 void WebWindow::BoxChanged(AmountBox box, std::string_view text) {
-  std::string& held = box == AmountBox::Currency ? currencyText_ : euroText_;
-  if (held == text) return;
-  held = text;
+  (box == AmountBox::Currency ? currencyText_ : euroText_) = text;
   Guarded([this, box] {
     box == AmountBox::Currency ? converter_.ConvertCurrencyAmount() : converter_.ConvertEuroAmount();
   });

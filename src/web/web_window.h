@@ -32,7 +32,8 @@ class WebWindow final : public ConverterView {
   // The user chose the country at `row` of the list.
   void SelectCountry(int row);
   // The box holds `text` now, changed by the browser (a key it inserted, a
-  // deletion, a cut): converts when the text differs from before.
+  // deletion, a cut) or here: converts it, as every change of a desktop
+  // box does (a paste of the same text too).
   void BoxChanged(AmountBox box, std::string_view text);
   // A key that types `character` into a box holding `boxText`, in place of
   // `selection` (UTF-16 positions).

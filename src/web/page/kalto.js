@@ -252,7 +252,12 @@ function selectRow(list, row) {
 }
 
 function wireTree(list) {
-  list.addEventListener('pointerdown', (event) => {
+  // A press selects, as in a desktop list. The list takes the focus first,
+  // so that an error box the selection opens keeps it.
+  list.addEventListener('mousedown', (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    list.focus();
     const item = event.target.closest('.row');
     if (item) selectRow(list, [...list.children].indexOf(item));
   });
@@ -439,6 +444,7 @@ function nextError() {
   hideKeyHint();
   document.getElementById('errorCaption').textContent = error.caption;
   document.getElementById('errorText').textContent = error.text;
+  errorBox.dataset.shown = String(Number(errorBox.dataset.shown ?? 0) + 1);
   errorBox.showModal();
   document.getElementById('errorOk').focus();
 }

@@ -1,0 +1,169 @@
+// The shared scenario table (tests/scenarios/scenarios.txt) played on the
+// page in chromium: real clicks in the list, real keys into the boxes (the
+// editing shortcuts as Ctrl and a letter, the keypad's decimal key as the
+// keypad's), pastes with Shift+Insert from the clipboard, the error boxes
+// closed with Return as they come and checked in order, and names and
+// descriptions read from the browser's accessibility tree.
+//   node scenarios_test.mjs SITE_DIR SCENARIO_JSON.js
+
+import { execFileSync } from 'node:child_process';
+import { launch, openWindow, runChecks, serve, waitUntil } from './browser.mjs';
+
+const [site, tableTool] = process.argv.slice(2);
+const table = JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', tableTool], { encoding: 'utf8' }));
+
+// Keys for the control characters a scenario types.
+const namedKeys = { '\b': 'Backspace', '\r': 'Enter', '\x1b': 'Escape', '\t': 'Tab' };
+
+function keyOf(character) {
+  if (namedKeys[character]) return namedKeys[character];
+  const code = character.charCodeAt(0);
+  if (code >= 1 && code <= 26) return `Control+Key${String.fromCharCode(code + 64)}`;
+  return null;
+}
+
+class Player {
+  constructor(page) {
+    this.page = page;
+    this.errors = [];  // error boxes seen and closed, not yet checked
+  }
+
+  // Every open error box: its text noted, closed with Return on its OK.
+  async collectErrors() {
+    for (;;) {
+      const open = await this.page.evaluate(() => {
+        const box = document.getElementById('errorBox');
+        return box.open ? { text: document.getElementById('errorText').textContent, shown: box.dataset.shown } : null;
+      });
+      if (open === null) return;
+      this.errors.push(open.text);
+      await this.page.keyboard.press('Enter');
+      // Closed, or the next box of the queue shows.
+      await waitUntil(() => this.page.evaluate((shown) => {
+        const box = document.getElementById('errorBox');
+        return !box.open || box.dataset.shown !== shown;
+      }, open.shown), 'the error box to close at Return');
+    }
+  }
+
+  async focusBox(name) {
+    const focused = await this.page.evaluate((id) => document.activeElement?.id === id, name);
+    if (!focused) {
+      await this.page.focus(`#${name}`);
+      await this.page.keyboard.press('End');
+    }
+  }
+
+  async textOf(name) {
+    return this.page.evaluate((id) => {
+      const element = document.getElementById(id);
+      return element instanceof HTMLInputElement ? element.value : element.textContent;
+    }, name);
+  }
+
+  async accessible(name, property) {
+    const client = await this.page.context().newCDPSession(this.page);
+    try {
+      const { result } = await client.send('Runtime.evaluate', { expression: `document.getElementById(${JSON.stringify(name)})` });
+      const { node } = await client.send('DOM.describeNode', { objectId: result.objectId });
+      const { nodes } = await client.send('Accessibility.getPartialAXTree',
+        { backendNodeId: node.backendNodeId, fetchRelatives: false });
+      return nodes[0]?.[property]?.value ?? '';
+    } finally {
+      await client.detach();
+    }
+  }
+
+  async play(step) {
+    const where = `line ${step.line}`;
+    const page = this.page;
+    switch (step.kind) {
+      case 'select':
+        await this.collectErrors();
+        await page.click(`#country-${step.country}`);
+        break;
+      case 'type':
+        await this.collectErrors();
+        await this.focusBox(step.control);
+        for (const character of step.text) {
+          const key = keyOf(character);
+          if (key) await page.keyboard.press(key);
+          else await page.keyboard.type(character);
+          await this.collectErrors();
+        }
+        break;
+      case 'keypad': {
+        await this.collectErrors();
+        await this.focusBox(step.control);
+        const client = await page.context().newCDPSession(page);
+        const key = { key: step.text, code: 'NumpadDecimal', windowsVirtualKeyCode: 110, location: 3 };
+        await client.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key, text: step.text, unmodifiedText: step.text });
+        await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+        await client.detach();
+        break;
+      }
+      case 'paste':
+        await this.collectErrors();
+        await page.evaluate((text) => navigator.clipboard.writeText(text), step.text);
+        await page.locator(`#${step.control}`).selectText();
+        await page.keyboard.press('Shift+Insert');
+        await this.collectErrors();
+        break;
+      case 'clear':
+        await this.collectErrors();
+        await page.locator(`#${step.control}`).selectText();
+        await page.keyboard.press('Delete');
+        break;
+      case 'expect': {
+        const shown = await this.textOf(step.control);
+        if (shown !== step.text) throw new Error(`${where}: ${step.control} shows ${JSON.stringify(shown)}, not ${JSON.stringify(step.text)}`);
+        break;
+      }
+      case 'hint': {
+        const hint = await page.evaluate(() => {
+          const element = document.getElementById('keyHint');
+          return element.hidden ? null : element.textContent;
+        });
+        if (hint !== step.text) throw new Error(`${where}: the hint is ${JSON.stringify(hint)}, not ${JSON.stringify(step.text)}`);
+        break;
+      }
+      case 'name':
+      case 'description': {
+        const read = await this.accessible(step.control, step.kind);
+        if (read !== step.text) throw new Error(`${where}: ${step.control}'s ${step.kind} reads ${JSON.stringify(read)}`);
+        break;
+      }
+      case 'error': {
+        await this.collectErrors();
+        const shown = this.errors.shift();
+        if (shown === undefined) throw new Error(`${where}: no error box`);
+        if (shown !== step.text) throw new Error(`${where}: the error box shows ${JSON.stringify(shown)}`);
+        break;
+      }
+      case 'no-error':
+        await this.collectErrors();
+        if (this.errors.length) throw new Error(`${where}: unexpected error box ${JSON.stringify(this.errors)}`);
+        break;
+      default:
+        throw new Error(`${where}: unknown step ${step.kind}`);
+    }
+  }
+}
+
+const server = await serve(site);
+const browser = await launch();
+const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
+if (table.length < 20) throw new Error(`the table holds ${table.length} scenarios`);
+await runChecks(table.map((scenario) => [scenario.name, async () => {
+  const page = await openWindow(context, `${server.url}?separator=${encodeURIComponent(scenario.separator)}`);
+  try {
+    const player = new Player(page);
+    for (const step of scenario.steps) await player.play(step);
+    await player.play({ kind: 'no-error', line: 'end' });
+    if (page.problems.length) throw new Error(page.problems.join('\n'));
+  } finally {
+    await page.close();
+  }
+}]));
+await browser.close();
+await server.close();
