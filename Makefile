@@ -3,8 +3,9 @@
 #   build/        make run, make package: the program alone
 #   build-test/   make check, make test: the program, tests and benchmarks,
 #                 warnings as errors
-#   build-asan/, build-fuzz/, build-arm64/, build-windows/, build-roots/: the
-#                 rest of make test
+#   build-web/    make web, make run-web: the browser page
+#   build-asan/, build-fuzz/, build-arm64/, build-windows/, build-web-test/,
+#   build-roots/: the rest of make test
 BUILD_DIR ?= build
 TEST_DIR ?= $(BUILD_DIR)-test
 CMAKE_FLAGS ?=
@@ -14,11 +15,16 @@ CMAKE_FLAGS ?=
 TEST_FLAGS = -DKALTO_WERROR=ON -DKALTO_MAKER_URL=https://maker.tarnovelle.example \
              -DKALTO_AUTHOR_URL=https://author.tarnovelle.example $(CMAKE_FLAGS)
 FUZZ_SECONDS ?= 60
+WEB_PORT ?= 8390
+# Debian's emscripten runs its JavaScript tools with Debian's node modules.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows test-distributions package \
-        windows-package build-program build-tests build-windows deps-run deps-package deps-check deps-test
+.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions package \
+        windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web \
+        deps-test
 
 run: build-program
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
@@ -36,7 +42,7 @@ check: build-tests
 # then the core on arm64 (under qemu) and on Windows (under wine), then the
 # install step, the unit tests and the package in fresh roots of Debian 13
 # and Ubuntu 26.04 LTS.
-test: test-main test-sanitizers test-fuzz test-arm64 test-windows test-distributions
+test: test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions
 
 test-main: deps-test build-tests
 	@cmake --build $(TEST_DIR) --target benchmarks
@@ -76,6 +82,17 @@ test-windows: build-windows
 	@WINEPREFIX=$(abspath $(BUILD_DIR)-windows)/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
 	  ctest --test-dir $(BUILD_DIR)-windows --output-on-failure
 
+# The browser page, in WebAssembly: the core's and the form's tests under
+# node, the page in Debian's chromium (the scenario table, the page's own
+# paths, accessibility, offline), then the same texts as the native build
+# for a million generated inputs.
+test-web: deps-test build-tests
+	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web-test -G Ninja $(WEB_FLAGS) $(TEST_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build $(BUILD_DIR)-web-test
+	@ctest --test-dir $(BUILD_DIR)-web-test --output-on-failure
+	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(TEST_DIR)/tests/conversion/digits_driver \
+	  node --no-experimental-fetch $(BUILD_DIR)-web-test/tests/conversion/digits_driver.js
+
 # Each in a root of its own made by debootstrap, kept for the next run.
 test-distributions: deps-test
 	@tests/distributions/root_test.sh debian-13 $(BUILD_DIR)-roots
@@ -90,6 +107,17 @@ build-windows: deps-test
 windows-package: build-windows
 	@echo "portable program: $(BUILD_DIR)-windows/src/win32/kalto.exe"
 	@echo "installer:        $(BUILD_DIR)-windows/Kalto-1.2.0-setup.exe"
+
+# The browser page: a static folder for any web server.
+web: deps-web
+	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web -G Ninja $(WEB_FLAGS) -DKALTO_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build $(BUILD_DIR)-web --target site
+	@echo "site: $(BUILD_DIR)-web/site/"
+
+# The page served on this machine only, until Ctrl+C.
+run-web: web
+	@echo "Kalto: http://127.0.0.1:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_DIR)-web/site
 
 # The Debian package of the program, from the same build as make run.
 package: deps-package
@@ -114,6 +142,9 @@ deps-package:
 
 deps-check:
 	@scripts/install-deps.sh check
+
+deps-web:
+	@scripts/install-deps.sh web
 
 deps-test:
 	@scripts/install-deps.sh test

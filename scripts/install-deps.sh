@@ -6,8 +6,9 @@
 #                                       can be installed here, installs nothing
 # Sets: run (build and run the program), package (also build the Debian
 # package), check (also the unit tests and benchmarks), lint (lintian and the
-# desktop and AppStream validators), clang (the other compiler), test
-# (everything the tests need).
+# desktop and AppStream validators), clang (the other compiler), web (build
+# the browser page), test (everything the tests need, and the browser
+# tests' npm modules in build-deps/npm).
 # Quiet when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
@@ -15,7 +16,8 @@ run_packages=(make cmake ninja-build g++ pkgconf libwayland-dev qt6-base-dev qt6
 package_packages=(dpkg-dev file)
 check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick)
 lint_packages=(lintian desktop-file-utils appstream)
-test_packages=(xvfb xauth xdotool xclip openbox x11-utils
+web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2)
+test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
                clang-format qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
@@ -33,11 +35,31 @@ for set in "$@"; do
     check)   wanted+=("${run_packages[@]}" "${package_packages[@]}" "${check_packages[@]}") ;;
     lint)    wanted+=("${lint_packages[@]}") ;;
     clang)   wanted+=(clang) ;;
+    web)     wanted+=("${web_packages[@]}") ;;
     test)    wanted+=("${run_packages[@]}" "${package_packages[@]}" "${check_packages[@]}"
-                      "${lint_packages[@]}" "${test_packages[@]}") ;;
-    *)       echo "usage: $0 [--simulate] run|package|check|lint|clang|test..." >&2; exit 2 ;;
+                      "${lint_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
+    *)       echo "usage: $0 [--simulate] run|package|check|lint|clang|web|test..." >&2; exit 2 ;;
   esac
 done
+# npm comes with Node.js from elsewhere, and as a package of its own with
+# Debian's.
+if [[ " $* " == *" test "* ]] && ! command -v npm >/dev/null; then wanted+=(npm); fi
+
+# The browser tests' modules (playwright-core drives Debian's chromium, no
+# browser download; axe-core), at the lock file's versions, without their
+# install scripts.
+npm_modules() {
+  [[ " $* " == *" test "* ]] || return 0
+  local root dir
+  root="$(cd "$(dirname "$0")/.." && pwd)"
+  dir="$root/build-deps/npm"
+  if [[ -f $dir/node_modules/.package-lock.json && $dir/node_modules/.package-lock.json -nt $root/tests/web/package-lock.json ]]; then
+    return 0
+  fi
+  mkdir -p "$dir"
+  cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$dir/"
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null)
+}
 
 if ((simulate)); then
   # apt resolves every name and its dependencies; a name this release lacks fails here.
@@ -50,7 +72,7 @@ fi
 # found complete since the last change to the installed packages.
 stamp="$(cd "$(dirname "$0")/.." && pwd)/build-deps/$(IFS=-; echo "$*").stamp"
 status=/var/lib/dpkg/status
-if [[ -f $stamp && $stamp -nt $status && $stamp -nt $0 ]]; then exit 0; fi
+if [[ -f $stamp && $stamp -nt $status && $stamp -nt $0 ]]; then npm_modules "$@"; exit 0; fi
 
 # One query for all of them; a package dpkg does not know is missing too.
 installed=$(dpkg-query -W -f='${Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
@@ -61,6 +83,7 @@ for p in "${wanted[@]}"; do
 done
 if ((${#missing[@]} == 0)); then
   mkdir -p "$(dirname "$stamp")" && touch "$stamp"
+  npm_modules "$@"
   exit 0
 fi
 
@@ -73,3 +96,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+npm_modules "$@"

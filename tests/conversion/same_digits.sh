@@ -8,8 +8,11 @@ inputs=$1 native=$2
 shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$native" "$inputs" >"$scratch/native" || { echo "FAILED: the native driver did not run"; exit 1; }
+# Side by side: each driver takes a core of its own.
+"$native" "$inputs" >"$scratch/native" &
+native_run=$!
 "$@" "$inputs" >"$scratch/other" || { echo "FAILED: $* did not run"; exit 1; }
+wait $native_run || { echo "FAILED: the native driver did not run"; exit 1; }
 if cmp -s "$scratch/native" "$scratch/other"; then
   echo "same digits: $inputs inputs, byte-identical output ($(wc -l <"$scratch/native") digest lines) from ${*: -1}"
   echo "1 passed, 0 failed"

@@ -52,13 +52,21 @@ export async function serve(root) {
 
 // Debian's chromium, headless, with a profile of its own that the browser
 // removes at close; nothing reaches beyond this machine.
+const browserOptions = {
+  executablePath: process.env.KALTO_CHROMIUM || '/usr/bin/chromium',
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--disable-default-apps'],
+};
+
 export async function launch() {
-  return chromium.launch({
-    executablePath: process.env.KALTO_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--disable-default-apps'],
-  });
+  return chromium.launch(browserOptions);
+}
+
+// A browser that keeps its profile in `profile` (as an installed site
+// needs), and its one context.
+export async function launchWithProfile(profile, options) {
+  return chromium.launchPersistentContext(profile, { ...browserOptions, ...options });
 }
 
 // A page at `url`, once the window is built; the page's errors fail the test.

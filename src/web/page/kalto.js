@@ -372,8 +372,8 @@ const keyHint = document.getElementById('keyHint');
 let hoverTimer = 0;
 let keyHintTimer = 0;
 
-function showAt(hint, text, x, y) {
-  hint.textContent = text;
+// Shows a hint or the menu at (x, y), kept within the viewport.
+function showAt(hint, x, y) {
   hint.hidden = false;
   const width = hint.offsetWidth;
   const height = hint.offsetHeight;
@@ -393,7 +393,8 @@ function wireHoverHint(element, text) {
   let point = { x: 0, y: 0 };
   let longPressShown = false;
   const show = () => {
-    showAt(hoverHint, text, point.x, point.y + 20);
+    hoverHint.textContent = text;
+    showAt(hoverHint, point.x, point.y + 20);
     clearTimeout(hoverTimer);
     hoverTimer = setTimeout(hideHoverHint, layout.hintShownMs);
   };
@@ -422,7 +423,8 @@ function wireHoverHint(element, text) {
 
 function showKeyHint(box, text) {
   const rect = box.getBoundingClientRect();
-  showAt(keyHint, text, rect.left, rect.bottom + 2);
+  keyHint.textContent = text;
+  showAt(keyHint, rect.left, rect.bottom + 2);
   clearTimeout(keyHintTimer);
   keyHintTimer = setTimeout(hideKeyHint, layout.droppedKeyHintMs);
 }
@@ -470,7 +472,7 @@ function wireCopy(label) {
   label.addEventListener('contextmenu', (event) => {
     event.preventDefault();
     hideHoverHint();
-    showAt(copyMenu, null, event.clientX, event.clientY);
+    showAt(copyMenu, event.clientX, event.clientY);
     copyMenu.dataset.from = label.id;
     document.getElementById('copyAction').focus();
   });

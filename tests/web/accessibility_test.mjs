@@ -1,0 +1,105 @@
+// The page for people who use a keyboard or a screen reader, in chromium:
+// axe-core finds no violation (at start, after conversions with the
+// background, with the error box open), the keyboard reaches every control
+// in order and moves through the list, and what changes is announced.
+//   node accessibility_test.mjs SITE_DIR
+
+import fs from 'node:fs';
+import { launch, openWindow, require, runChecks, serve, waitUntil } from './browser.mjs';
+
+const [site] = process.argv.slice(2);
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+const server = await serve(site);
+const browser = await launch();
+const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
+
+function check(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+async function withWindow(run) {
+  const page = await openWindow(context, `${server.url}?separator=,`);
+  try {
+    await run(page);
+    check(page.problems.length === 0, page.problems.join('\n'));
+  } finally {
+    await page.close();
+  }
+}
+
+// axe-core's violations on the page as it is now.
+async function violations(page) {
+  await page.evaluate(axeSource);  // the test's own script, which the page's policy does not cover
+  const found = await page.evaluate(() => window.axe.run(document).then((r) => r.violations));
+  return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+
+await runChecks([
+  ['axe-core finds no violation at start, after conversions and with the error box open', () => withWindow(async (page) => {
+    let found = await violations(page);
+    check(found.length === 0, `at start:\n${found.join('\n')}`);
+    await page.click('#country-2');
+    await page.focus('#EditDevise');
+    await page.keyboard.type('100');
+    await page.focus('#EditEuro');
+    await page.keyboard.type('5');
+    found = await violations(page);
+    check(found.length === 0, `after conversions:\n${found.join('\n')}`);
+    await page.evaluate(() => navigator.clipboard.writeText('x'));
+    await page.keyboard.press('Shift+Insert');
+    await waitUntil(() => page.evaluate(() => document.getElementById('errorBox').open), 'the error box');
+    found = await violations(page);
+    check(found.length === 0, `with the error box:\n${found.join('\n')}`);
+  })],
+
+  ['Tab reaches the list, the two boxes, the link and the close picture, in that order', () => withWindow(async (page) => {
+    const order = [await focused(page)];
+    for (let i = 0; i < 4; i += 1) {
+      await page.keyboard.press('Tab');
+      order.push(await focused(page));
+    }
+    check(order.join(' ') === 'TreeView1 EditDevise EditEuro Label2 Image3', `the order is ${order.join(' ')}`);
+    await page.keyboard.press('Enter');  // the close picture, from the keyboard
+    await waitUntil(() => page.isVisible('#reopen'), 'the close picture to act on Return');
+  })],
+
+  ['the arrows move through the list; nothing is selected at start and Down selects the first country', () =>
+    withWindow(async (page) => {
+      const selected = () => page.evaluate(() => [...document.querySelectorAll('[role=option][aria-selected=true]')].map((o) => o.textContent).join());
+      check(await selected() === '', 'a country is selected at start');
+      const steps = [['ArrowDown', 'France'], ['ArrowDown', 'Allemagne'], ['End', 'Grèce'], ['ArrowUp', 'Italie'],
+                     ['Home', 'France'], ['PageDown', 'Grèce'], ['PageUp', 'France'], ['ArrowDown', 'Allemagne']];
+      for (const [key, country] of steps) {
+        await page.keyboard.press(key);
+        check(await selected() === country && await page.textContent('#LabelPays') === country,
+          `after ${key}: ${await selected()}`);
+      }
+      const active = await page.evaluate(() => document.getElementById('TreeView1').getAttribute('aria-activedescendant'));
+      check(active === 'country-1', `the list points assistive tools at ${active}`);
+    })],
+
+  ['results, the dropped-mark hint and the error box are announced', () => withWindow(async (page) => {
+    const roles = await page.evaluate(() => ['LabelResultat1', 'LabelResultat2', 'keyHint'].map((id) => {
+      const e = document.getElementById(id);
+      return `${id}:${e.getAttribute('role')}:${e.getAttribute('aria-live')}`;
+    }));
+    check(roles.join(' ') === 'LabelResultat1:status:polite LabelResultat2:status:polite keyHint:status:assertive',
+      roles.join(' '));
+    await page.focus('#EditEuro');
+    await page.keyboard.type('1.');
+    check(await page.textContent('#keyHint') === "The decimal separator is ','.", 'the hint');
+    const client = await context.newCDPSession(page);
+    const { nodes } = await client.send('Accessibility.getFullAXTree');
+    // A name drawn from another element's text has its blanks collapsed.
+    const named = (role, name) => nodes.some((n) => n.role?.value === role && n.name?.value === name);
+    check(named('textbox', 'Euros > Francs'), 'the euro box is not named by its title');
+    check(named('listbox', 'Pays'), 'the list is not named "Pays"');
+    check(named('button', 'Fermer'), 'the close picture is not a button named "Fermer"');
+    await client.detach();
+  })],
+]);
+
+await browser.close();
+await server.close();
