@@ -576,6 +576,7 @@ async function start() {
   formElement.hidden = false;
   byName('TreeView1').focus();
   document.documentElement.dataset.ready = 'true';
+  performance.mark('kalto-ready');
 }
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {

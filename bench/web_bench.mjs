@@ -1,0 +1,71 @@
+// The browser page's sizes and speed, in Debian's chromium (headless):
+//   - every file of the site gzipped (-9), the whole site without the
+//     fonts, and what one visit on a 1x screen downloads before the first
+//     conversion (no 2x/3x pictures, no install icons);
+//   - from navigation to a usable window on a warm cache (the page's
+//     'kalto-ready' mark), median of LOADS;
+//   - from a real key press to its result in the label, and to the next
+//     frame after it, median of KEYS.
+//   KALTO_NODE_MODULES=build-deps/npm node bench/web_bench.mjs build-web/site [LOADS] [KEYS]
+
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { launch, serve } from '../tests/web/browser.mjs';
+
+const [site, loads = '21', keys = '201'] = process.argv.slice(2);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Sizes.
+const files = [];
+const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).forEach((entry) => {
+  const file = path.join(dir, entry.name);
+  if (entry.isDirectory()) walk(file);
+  else files.push({ name: path.relative(site, file), gzipped: zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length });
+});
+walk(site);
+const sum = (list) => list.reduce((total, file) => total + file.gzipped, 0);
+const withoutFonts = files.filter((f) => !f.name.startsWith('fonts/'));
+const firstVisit = withoutFonts.filter((f) => !/@[23]x|kalto-(192|256|512)|\.copyright$/.test(f.name));
+for (const file of files.sort((a, b) => b.gzipped - a.gzipped)) console.log(`${String(file.gzipped).padStart(8)}  ${file.name}`);
+console.log(`site without fonts, gzipped: ${(sum(withoutFonts) / 1024).toFixed(1)} KB`);
+console.log(`a 1x visit without fonts, gzipped: ${(sum(firstVisit) / 1024).toFixed(1)} KB`);
+console.log(`wasm gzipped: ${(files.find((f) => f.name === 'kalto-core.wasm').gzipped / 1024).toFixed(1)} KB`);
+
+// Speed.
+const server = await serve(path.resolve(site));
+const browser = await launch();
+const context = await browser.newContext();
+const page = await context.newPage();
+const url = `${server.url}?separator=,`;
+await page.goto(url);  // fills the caches
+await page.waitForSelector('html[data-ready="true"]');
+const ready = [];
+for (let i = 0; i < Number(loads); i += 1) {
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]');
+  ready.push(await page.evaluate(() => performance.getEntriesByName('kalto-ready')[0].startTime));
+}
+console.log(`navigation to a usable window, warm cache: median ${median(ready).toFixed(1)} ms of ${ready.length}`);
+
+await page.evaluate(() => {
+  window.keyTimes = [];
+  const label = document.getElementById('LabelResultat1');
+  let pressed = 0;
+  document.getElementById('EditDevise').addEventListener('keydown', () => { pressed = performance.now(); }, true);
+  new MutationObserver(() => {
+    const shown = performance.now();
+    requestAnimationFrame(() => window.keyTimes.push([shown - pressed, performance.now() - pressed]));
+  }).observe(label, { childList: true, characterData: true, subtree: true });
+});
+await page.focus('#EditDevise');
+for (let i = 0; i < Number(keys); i += 1) {
+  await page.keyboard.type(String(1 + (i % 9)));
+  if (i % 50 === 49) await page.keyboard.press('Control+KeyA').then(() => page.keyboard.press('Backspace'));
+}
+await page.waitForFunction((n) => window.keyTimes.length >= n, Number(keys));
+const times = await page.evaluate(() => window.keyTimes);
+console.log(`a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms, ` +
+            `to the next frame: median ${median(times.map((t) => t[1])).toFixed(2)} ms, of ${times.length}`);
+await browser.close();
+await server.close();
