@@ -55,13 +55,17 @@ await page.evaluate(() => {
   document.getElementById('EditDevise').addEventListener('keydown', () => { pressed = performance.now(); }, true);
   new MutationObserver(() => {
     const shown = performance.now();
-    requestAnimationFrame(() => window.keyTimes.push([shown - pressed, performance.now() - pressed]));
+    const from = pressed;
+    requestAnimationFrame(() => window.keyTimes.push([shown - from, performance.now() - from]));
   }).observe(label, { childList: true, characterData: true, subtree: true });
 });
 await page.focus('#EditDevise');
 for (let i = 0; i < Number(keys); i += 1) {
   await page.keyboard.type(String(1 + (i % 9)));
-  if (i % 50 === 49) await page.keyboard.press('Control+KeyA').then(() => page.keyboard.press('Backspace'));
+  if (i % 50 === 49) {
+    await page.locator('#EditDevise').selectText();
+    await page.keyboard.press('Backspace');
+  }
 }
 await page.waitForFunction((n) => window.keyTimes.length >= n, Number(keys));
 const times = await page.evaluate(() => window.keyTimes);

@@ -36,7 +36,10 @@ file(WRITE ${SITE}/manifest.webmanifest "{
 }
 ")
 
-# Every file the page may need, relative to the site, and their digest.
+# Every file of the site, relative to it, and their digest. The worker
+# gathers them all at the first visit but the backgrounds drawn for dense
+# screens and the large icons, which a screen takes as it needs them (the
+# page fetches its own background at start) and the worker keeps then.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(digests "")
@@ -44,7 +47,9 @@ set(list "")
 foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests "${digest} ${file}\n")
-  string(APPEND list "  \"${file}\",\n")
+  if(NOT file MATCHES "fond@[23]x\\.png$|kalto-(256|512)\\.png$")
+    string(APPEND list "  \"${file}\",\n")
+  endif()
 endforeach()
 string(SHA256 cache "${digests}")
 string(SUBSTRING ${cache} 0 16 cache)

@@ -71,9 +71,11 @@ await runChecks([
     const box = await page.locator('#Label1').boundingBox();
     await page.mouse.move(box.x + 10, box.y + 5);
     const times = await waitUntil(() => page.evaluate(() => window.hintTimes.hidden && window.hintTimes), 'the hint to show and go', 10);
-    check(times.shown - times.moved >= 500, `shown ${times.shown - times.moved} ms after the pointer rested`);
+    // The page's clock runs in steps of 0.1 ms, and the times are noted a
+    // little after the page's own: 5 ms either way.
+    check(times.shown - times.moved >= 495, `shown ${times.shown - times.moved} ms after the pointer rested`);
     const shown = times.hidden - times.shown;
-    check(shown >= 2500 && shown < 2500 + 500 * slowdown, `shown for ${shown} ms`);
+    check(shown >= 2495 && shown < 2500 + 500 * slowdown, `shown for ${shown} ms`);
     check(await page.textContent('#hoverHint') === 'Clickez pour aller sur mon site...', 'the hint\'s text');
   })],
 
@@ -200,16 +202,18 @@ await runChecks([
     }
   }],
 
-  ['once visited the site works with the server gone, and is installable', async () => {
+  ['once visited the site works with the server gone, its screen\'s background too, and is installable', async () => {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kalto-profile-'));
     const own = await serve(site);
-    const installed = await launchWithProfile(profile, { viewport: { width: 800, height: 600 } });
+    const installed = await launchWithProfile(profile, { viewport: { width: 800, height: 600 }, deviceScaleFactor: 2 });
     try {
       const page = await openWindow(installed, `${own.url}?separator=,`);
       await page.evaluate(() => navigator.serviceWorker.ready);
       const client = await installed.newCDPSession(page);
       const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
       check(installabilityErrors.length === 0, `not installable: ${JSON.stringify(installabilityErrors)}`);
+      await waitUntil(() => page.evaluate(async () => (await caches.keys()).length === 1 &&
+        Boolean(await caches.match('pictures/fond@2x.png'))), 'the worker to keep this screen\'s background');
       await own.close();
       await page.reload();
       await page.waitForSelector('html[data-ready="true"]');
@@ -218,13 +222,44 @@ await runChecks([
       await page.keyboard.type('200,482');
       const result = await page.textContent('#LabelResultat1');
       check(result === '1,00 Euros', `offline, the result reads ${result}`);
-      await page.focus('#EditEuro');
-      await page.keyboard.type('1');
-      await waitUntil(() => page.evaluate(() => getComputedStyle(document.getElementById('MainForm')).backgroundImage.includes('fond')),
-        'the background offline');
+      const background = await page.evaluate(() => {
+        const image = new Image();
+        image.src = 'pictures/fond@2x.png';
+        return image.decode().then(() => image.naturalWidth, () => 0);
+      });
+      check(background === 782, `offline, the background is ${background} px wide`);
     } finally {
       await installed.close();
       fs.rmSync(profile, { recursive: true, force: true });
+    }
+  }],
+
+  ['a new version of the site replaces the old one in the cache', async () => {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'kalto-site-'));
+    fs.cpSync(site, copy, { recursive: true });
+    const own = await serve(copy);
+    const visitor = await browser.newContext();
+    try {
+      const page = await openWindow(visitor, `${own.url}?separator=,`);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const first = await page.evaluate(() => caches.keys());
+      // The next version: a changed stylesheet, and so a new cache name.
+      fs.appendFileSync(path.join(copy, 'kalto.css'), '\n/* next version */\n');
+      const worker = path.join(copy, 'service-worker.js');
+      fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const CACHE = '([^']*)'/, "const CACHE = '$1-next'"));
+      await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+      await waitUntil(() => page.evaluate(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0].endsWith('-next');
+      }), 'the new cache alone');
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]');
+      const css = await page.evaluate(() => fetch('kalto.css').then((r) => r.text()));
+      check(first.length === 1 && css.includes('next version'), `the page still gets the old files (${first})`);
+    } finally {
+      await visitor.close();
+      await own.close();
+      fs.rmSync(copy, { recursive: true, force: true });
     }
   }],
 ]);

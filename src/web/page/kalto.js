@@ -383,7 +383,7 @@ function showAt(hint, x, y) {
 
 function hideHoverHint() {
   clearTimeout(hoverTimer);
-  hoverHint.hidden = true;
+  if (!hoverHint.hidden) hoverHint.hidden = true;
 }
 
 // A control's hint shows once the pointer has rested on it, and goes after
@@ -431,7 +431,7 @@ function showKeyHint(box, text) {
 
 function hideKeyHint() {
   clearTimeout(keyHintTimer);
-  keyHint.hidden = true;
+  if (!keyHint.hidden) keyHint.hidden = true;
 }
 
 // ---- The error box ---------------------------------------------------------
@@ -554,6 +554,17 @@ function wireClose(button) {
 
 // ---- Start -------------------------------------------------------------------
 
+// The background this screen will show, fetched through the service worker
+// once it serves the page, so that it keeps it for use offline.
+function fetchBackground() {
+  const workers = navigator.serviceWorker;
+  if (!workers) return;
+  const drawing = core._kalto_picture_drawing(devicePixelRatio);
+  const get = () => fetch(`pictures/fond${drawing > 1 ? `@${drawing}x` : ''}.png`).catch(() => {});
+  if (workers.controller) get();
+  else workers.addEventListener('controllerchange', get, { once: true });
+}
+
 async function start() {
   core = await createKaltoCore({ page });
   layout = JSON.parse(core.ccall('kalto_start', 'string', ['string'], [decimalMark()]));
@@ -577,6 +588,7 @@ async function start() {
   byName('TreeView1').focus();
   document.documentElement.dataset.ready = 'true';
   performance.mark('kalto-ready');
+  fetchBackground();
 }
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -1,6 +1,8 @@
-// Keeps the whole site in a cache of this version's own, so that Kalto
-// opens and works with no network. A new version's worker gathers every
-// file anew, takes over at once and drops the old caches.
+// Keeps the site in a cache of this version's own, so that Kalto opens and
+// works with no network: every file at the first visit but the pictures
+// for dense screens, kept as the page first takes them. A new version's
+// worker gathers its files anew, takes over at once and drops the old
+// caches.
 const CACHE = '@CACHE@';
 const FILES = [
 @FILES@];
@@ -15,12 +17,16 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The cached file first, the network for anything else; an address with a
-// query ("?separator=,") is the page itself.
+// The cached file first; anything else of the site from the network, kept
+// for the next time. An address with a query ("?separator=,") is the page.
 self.addEventListener('fetch', (event) => {
-  if (event.request.method !== 'GET') return;
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE).then(async (cache) => {
-    const found = await cache.match(event.request, { ignoreSearch: true });
-    return found ?? fetch(event.request);
+    const found = await cache.match(request, { ignoreSearch: true });
+    if (found) return found;
+    const response = await fetch(request);
+    if (response.ok) await cache.put(request, response.clone());
+    return response;
   }));
 });
