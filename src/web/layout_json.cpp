@@ -10,39 +10,21 @@
 #include "form/hints.h"
 #include "form/layout.h"
 #include "form/texts.h"
+#include "web/json.h"
 
 namespace kalto::web {
 namespace {
 
 using form::ControlKind;
 
-// A JSON string: quotes, backslashes and control characters escaped, the
-// rest as UTF-8.
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
-
 std::string Colour(form::Rgb rgb) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
-  return Quoted(text);
+  return JsonString(text);
 }
 
 std::string FontJson(const form::Font& font) {
-  return "{\"family\":" + Quoted(font.family) + ",\"size\":" + std::to_string(font.pixelSize) +
+  return "{\"family\":" + JsonString(font.family) + ",\"size\":" + std::to_string(font.pixelSize) +
          ",\"bold\":" + (font.bold ? "true" : "false") + "}";
 }
 
@@ -85,16 +67,17 @@ std::string_view DescriptionOf(form::ControlId id) {
 std::string ControlJson(const form::Control& control, const NumberFormat& format) {
   const form::Rect& r = control.rect;
   std::string json = "{\"id\":" + std::to_string(static_cast<int>(control.id)) +
-                     ",\"kind\":" + Quoted(KindName(control.kind)) + ",\"name\":" + Quoted(control.objectName) +
+                     ",\"kind\":" + JsonString(KindName(control.kind)) + ",\"name\":" + JsonString(control.objectName) +
                      ",\"rect\":[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                      std::to_string(r.width) + "," + std::to_string(r.height) + "]";
   json += ",\"font\":" + FontJson(control.font) + ",\"text\":" + Colour(control.text) +
           ",\"fill\":" + Colour(control.fill) + ",\"transparent\":" + (control.transparent ? "true" : "false");
-  json += ",\"startText\":" + Quoted(form::StartText(control, format)) + ",\"hint\":" + Quoted(control.hint) +
-          ",\"cursor\":" + Quoted(CursorName(control.cursor)) + ",\"tabOrder\":" + std::to_string(control.tabOrder);
+  json += ",\"startText\":" + JsonString(form::StartText(control, format)) + ",\"hint\":" + JsonString(control.hint) +
+          ",\"cursor\":" + JsonString(CursorName(control.cursor)) + ",\"tabOrder\":" + std::to_string(control.tabOrder);
   json +=
       ",\"corner\":" + std::to_string(control.kind == ControlKind::RoundRect ? form::CornerDiameter(control.rect) : 0);
-  json += ",\"accessibleName\":" + Quoted(NameOf(control.id)) + ",\"description\":" + Quoted(DescriptionOf(control.id));
+  json += ",\"accessibleName\":" + JsonString(NameOf(control.id)) +
+          ",\"description\":" + JsonString(DescriptionOf(control.id));
   json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false") + "}";
   return json;
 }
@@ -103,25 +86,25 @@ std::string ControlJson(const form::Control& control, const NumberFormat& format
 
 std::string LayoutJson(const NumberFormat& format) {
   const form::Window& window = form::kWindow;
-  std::string json = "{\"window\":{\"name\":" + Quoted(window.objectName) +
+  std::string json = "{\"window\":{\"name\":" + JsonString(window.objectName) +
                      ",\"width\":" + std::to_string(window.width) + ",\"height\":" + std::to_string(window.height) +
                      ",\"surface\":" + Colour(window.surface) + ",\"font\":" + FontJson(window.font) +
-                     ",\"caption\":" + Quoted(kCaption) + "}";
+                     ",\"caption\":" + JsonString(kCaption) + "}";
   json += ",\"controls\":[";
   for (const form::Control& control : form::Controls()) {
     if (control.id != form::ControlId::Label1) json += ",";
     json += ControlJson(control, format);
   }
   json += "],\"countries\":[";
-  for (std::size_t i = 0; i < kCurrencies.size(); ++i) json += (i ? "," : "") + Quoted(kCurrencies[i].country);
+  for (std::size_t i = 0; i < kCurrencies.size(); ++i) json += (i ? "," : "") + JsonString(kCurrencies[i].country);
   json += "],\"tree\":{\"indent\":" + std::to_string(form::kTreeIndent) +
           ",\"rowHeight\":" + std::to_string(form::kTreeRowHeight) + ",\"lines\":" + Colour(form::kTreeLines) + "}";
   json += ",\"editBorder\":" + Colour(form::kEditBorder) + ",\"shapeOutline\":" + Colour(form::kShapeOutline);
-  json += ",\"separator\":" + Quoted(std::string(1, format.decimalSeparator));
+  json += ",\"separator\":" + JsonString(std::string(1, format.decimalSeparator));
   std::string copy(form::kCopyAction);
   std::erase(copy, '&');
-  json += ",\"copyAction\":" + Quoted(copy);
-  json += ",\"errorCaption\":" + Quoted(kMakerUrl) + ",\"authorUrl\":" + Quoted(kAuthorUrl);
+  json += ",\"copyAction\":" + JsonString(copy);
+  json += ",\"errorCaption\":" + JsonString(kMakerUrl) + ",\"authorUrl\":" + JsonString(kAuthorUrl);
   json += ",\"hintDelayMs\":" + std::to_string(form::kHintDelayMs) +
           ",\"hintShownMs\":" + std::to_string(form::kHintShownMs) +
           ",\"droppedKeyHintMs\":" + std::to_string(form::kDroppedKeyHintMs) +

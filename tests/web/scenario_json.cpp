@@ -8,25 +8,11 @@
 #include <string_view>
 
 #include "scenario_table.h"
+#include "web/json.h"
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-      out += escape;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
-}
+using kalto::web::JsonString;
 
 std::string_view KindName(kalto::scenarios::Step::Kind kind) {
   using Kind = kalto::scenarios::Step::Kind;
@@ -53,12 +39,12 @@ int main() {
     std::string json = "[";
     for (const auto& scenario : kalto::scenarios::ReadScenarioFile(KALTO_SCENARIOS)) {
       if (json.size() > 1) json += ",\n";
-      json += "{\"name\":" + Quoted(kalto::scenarios::Describe(scenario)) +
-              ",\"separator\":" + Quoted(std::string(1, scenario.separator)) + ",\"steps\":[";
+      json += "{\"name\":" + JsonString(kalto::scenarios::Describe(scenario)) +
+              ",\"separator\":" + JsonString(std::string(1, scenario.separator)) + ",\"steps\":[";
       bool first = true;
       for (const auto& step : scenario.steps) {
-        json += std::string(first ? "" : ",") + "{\"kind\":" + Quoted(KindName(step.kind)) +
-                ",\"control\":" + Quoted(step.control) + ",\"text\":" + Quoted(step.text) +
+        json += std::string(first ? "" : ",") + "{\"kind\":" + JsonString(KindName(step.kind)) +
+                ",\"control\":" + JsonString(step.control) + ",\"text\":" + JsonString(step.text) +
                 ",\"country\":" + std::to_string(step.country) + ",\"line\":" + std::to_string(step.line) + "}";
         first = false;
       }
