@@ -130,6 +130,13 @@ await runChecks([
 
   ['a press on the bare surface moves the window; the close picture hides it and a button brings it back', () =>
     withWindow(async (page) => {
+      check(await page.evaluate(() => getComputedStyle(document.getElementById('Image3')).cursor) === 'pointer', 'the close picture\'s cursor');
+      await page.click('#Image3');
+      await waitUntil(() => page.isVisible('#reopen'), 'the way back');
+      check(await page.isHidden('#MainForm'), 'the window still shows');
+      await Promise.all([page.waitForEvent('load'), page.click('#reopen')]);
+      await page.waitForSelector('html[data-ready="true"]');
+      check(await page.isVisible('#MainForm'), 'the window is not back');
       const before = await page.locator('#MainForm').boundingBox();
       await page.mouse.move(before.x + 60, before.y + 40);
       await page.mouse.down();
@@ -137,13 +144,13 @@ await runChecks([
       await page.mouse.up();
       const after = await page.locator('#MainForm').boundingBox();
       check(after.x - before.x === 50 && after.y - before.y === 30, `moved by ${after.x - before.x}, ${after.y - before.y}`);
-      check(await page.evaluate(() => getComputedStyle(document.getElementById('Image3')).cursor) === 'pointer', 'the close picture\'s cursor');
-      await page.click('#Image3');
-      await waitUntil(() => page.isVisible('#reopen'), 'the way back');
-      check(await page.isHidden('#MainForm'), 'the window still shows');
-      await page.click('#reopen');
-      await page.waitForSelector('html[data-ready="true"]');
-      check(await page.isVisible('#MainForm'), 'the window is not back');
+      // Thrown far off, it keeps a corner in the page.
+      await page.mouse.move(after.x + 60, after.y + 40);
+      await page.mouse.down();
+      await page.mouse.move(after.x + 3000, after.y + 3000, { steps: 4 });
+      await page.mouse.up();
+      const thrown = await page.locator('#MainForm').boundingBox();
+      check(thrown.x === 800 - 40 && thrown.y === 600 - 40, `thrown to ${thrown.x}, ${thrown.y}`);
     })],
 
   ['the link opens the author\'s address in a new tab, with no way back to the page', () => withWindow(async (page) => {

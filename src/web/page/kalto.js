@@ -520,8 +520,13 @@ function wireMove() {
     event.preventDefault();
     const start = { x: event.clientX - offset.x, y: event.clientY - offset.y };
     formElement.setPointerCapture(event.pointerId);
+    // A corner of the window always stays in the page, to be taken again.
+    const keep = 40;
     const move = (e) => {
-      offset = { x: e.clientX - start.x, y: e.clientY - start.y };
+      const room = { x: (innerWidth + layout.window.width * scale) / 2 - keep,
+                     y: (innerHeight + layout.window.height * scale) / 2 - keep };
+      offset = { x: Math.max(-room.x, Math.min(room.x, e.clientX - start.x)),
+                 y: Math.max(-room.y, Math.min(room.y, e.clientY - start.y)) };
       applyTransform();
     };
     const end = () => {
