@@ -4,8 +4,9 @@
 //     conversion (no 2x/3x pictures, no install icons);
 //   - from navigation to a usable window on a warm cache (the page's
 //     'kalto-ready' mark), median of LOADS;
-//   - from a real key press to its result in the label, and to the next
-//     frame after it, median of KEYS.
+//   - from a real key press to its result in the label (and from its text
+//     event, where the page's own work starts), and to the next frame
+//     after it, median of KEYS.
 //   KALTO_NODE_MODULES=build-deps/npm node bench/web_bench.mjs build-web/site [LOADS] [KEYS]
 
 import fs from 'node:fs';
@@ -52,11 +53,14 @@ await page.evaluate(() => {
   window.keyTimes = [];
   const label = document.getElementById('LabelResultat1');
   let pressed = 0;
-  document.getElementById('EditDevise').addEventListener('keydown', () => { pressed = performance.now(); }, true);
+  let input = 0;
+  document.addEventListener('keydown', () => { pressed = performance.now(); }, true);
+  document.addEventListener('beforeinput', () => { input = performance.now(); }, true);
   new MutationObserver(() => {
     const shown = performance.now();
     const from = pressed;
-    requestAnimationFrame(() => window.keyTimes.push([shown - from, performance.now() - from]));
+    const handled = shown - input;
+    requestAnimationFrame(() => window.keyTimes.push([shown - from, performance.now() - from, handled]));
   }).observe(label, { childList: true, characterData: true, subtree: true });
 });
 await page.focus('#EditDevise');
@@ -69,7 +73,8 @@ for (let i = 0; i < Number(keys); i += 1) {
 }
 await page.waitForFunction((n) => window.keyTimes.length >= n, Number(keys));
 const times = await page.evaluate(() => window.keyTimes);
-console.log(`a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms, ` +
+console.log(`a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms ` +
+            `(from the key's text event: ${median(times.map((t) => t[2])).toFixed(2)} ms), ` +
             `to the next frame: median ${median(times.map((t) => t[1])).toFixed(2)} ms, of ${times.length}`);
 await browser.close();
 await server.close();
