@@ -1,5 +1,7 @@
 #include "conversion/converter.h"
 
+#include <exception>
+
 #include <cfloat>
 
 #include "conversion/currency_table.h"
@@ -66,9 +68,21 @@ void Converter::SelectCountry() {
   view_.Show(Display::RateLine, RateLine(rate_, unitName_, format_));
 
   // Both results follow the new currency, whatever the boxes hold: a box
-  // holding "0" no longer leaves the other result in the old currency.
-  ConvertEuroAmount();
-  ConvertCurrencyAmount();
+  // holding "0" no longer leaves the other result in the old currency, and
+  // a box that fails shows no result rather than one at the old rate. The
+  // first failure is reported.
+  std::exception_ptr first;
+  const auto refresh = [&](void (Converter::*convert)(), Display result) {
+    try {
+      (this->*convert)();
+    } catch (...) {
+      view_.Show(result, "");
+      if (!first) first = std::current_exception();
+    }
+  };
+  refresh(&Converter::ConvertEuroAmount, Display::CurrencyResult);
+  refresh(&Converter::ConvertCurrencyAmount, Display::EuroResult);
+  if (first) std::rethrow_exception(first);
 }
 
 void Converter::ConvertCurrencyAmount() {

@@ -4,12 +4,14 @@
 // handlers only delegate here.
 //
 //   SelectCountry: row -> rate, unit name -> country, titles, unit, rate line
-//                  -> ConvertEuroAmount, ConvertCurrencyAmount (refresh)
+//                  -> ConvertEuroAmount, ConvertCurrencyAmount (refresh, both
+//                     run; a failed one empties its result)
 //   ConvertCurrencyAmount: apply background, amount / rate -> euro result
 //   ConvertEuroAmount:                       amount * rate -> currency result
 //
 // Failures (EConvertError, EOverflow, or whatever the view throws) leave the
-// call at once; the caller's guard reports them.
+// call (SelectCountry: once both conversions have run); the caller's guard
+// reports them.
 
 #include <string>
 #include <string_view>
@@ -45,8 +47,10 @@ class Converter {
 
   // A new selection in the country list: takes the selected row (a position
   // outside the table keeps the state), rewrites the descriptive texts, then
-  // re-runs the euro and then the currency conversion; the first that fails
-  // ends the selection.
+  // re-runs the euro and then the currency conversion, each whatever the
+  // other does: a conversion that fails empties its result label (no
+  // result at the old rate stays), and the first failure leaves the call
+  // once both have run.
   void SelectCountry();
   void ConvertCurrencyAmount();
   void ConvertEuroAmount();

@@ -17,35 +17,51 @@ std::string FilterBytes(std::u16string_view text) {
   return bytes;
 }
 
+// The box's text without what the selection holds.
+std::u16string Unselected(std::u16string_view boxText, Selection selection) {
+  selection = Within(selection, boxText.size());
+  std::u16string rest(boxText);
+  rest.erase(selection.start, selection.length);
+  return rest;
+}
+
 }  // namespace
 
-std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText,
+Selection Within(Selection selection, std::size_t size) {
+  selection.start = std::min(selection.start, size);
+  selection.length = std::min(selection.length, size - selection.start);
+  return selection;
+}
+
+std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText, Selection selection,
                                  const NumberFormat& format) {
   if (kind == KeyKind::KeypadDecimal) character = static_cast<unsigned char>(format.decimalSeparator);
   const char key = static_cast<char>(character < 0x80 ? character : 0x80);
-  if (FilterKeystroke(key, FilterBytes(boxText), format) == '\0') return std::nullopt;
+  if (FilterKeystroke(key, FilterBytes(Unselected(boxText, selection)), format) == '\0') return std::nullopt;
   return static_cast<char16_t>(character);
 }
 
 std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
-                                          const NumberFormat& format) {
+                                          Selection selection, const NumberFormat& format) {
+  if (kind != KeyKind::Main || TypedKey(character, kind, boxText, selection, format)) return std::nullopt;
   const char other = format.decimalSeparator == ',' ? '.' : ',';
-  if (kind != KeyKind::Main || character != static_cast<unsigned char>(other)) return std::nullopt;
-  if (TypedKey(character, kind, boxText, format)) return std::nullopt;
-  return DecimalSeparatorHint(format.decimalSeparator);
+  if (character == static_cast<unsigned char>(other)) return DecimalSeparatorHint(format.decimalSeparator);
+  if (character == '-' || character == '+') return SignHint(static_cast<char>(character));
+  return std::nullopt;
 }
 
 std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selection selection,
                                             std::u16string_view incoming, TextSource source,
                                             const NumberFormat& format) {
-  selection.start = std::min(selection.start, boxText.size());
-  selection.length = std::min(selection.length, boxText.size() - selection.start);
+  selection = Within(selection, boxText.size());
   std::u16string inserted;
   if (source == TextSource::InputMethod) {
-    const std::u16string before(boxText);
+    const std::u16string rest = Unselected(boxText, selection);
     for (const char16_t c : incoming) {
       if (c == u'\b') continue;
-      if (const auto taken = TypedKey(c, KeyKind::Main, before + inserted, format)) inserted += *taken;
+      std::u16string now = rest;
+      now.insert(selection.start, inserted);
+      if (const auto taken = TypedKey(c, KeyKind::Main, now, {now.size(), 0}, format)) inserted += *taken;
     }
   } else {
     inserted = incoming.substr(0, incoming.find_first_of(u"\r\n"));

@@ -24,24 +24,40 @@ enum class KeyKind {
   KeypadDecimal,  // the keypad's decimal key, whatever mark its layout types
 };
 
-// The character a box takes for a typed key, or nothing when the key is
-// dropped and the box never sees it. The keypad's decimal key means the
-// format's separator. Every character passes the keystroke filter
-// (conversion/keystroke_filter.h) against the box's whole text, its
-// selection included; characters beyond ASCII are dropped. With ",":
-//   ('5', Main, "12")  -> '5'     ('.', KeypadDecimal, "12") -> ','
-//   ('.', Main, "12")  -> none    (',', Main, "1,2")         -> none
-//   (U+00E9, Main, "") -> none    ('\b', Main, "12")         -> '\b'
-std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText,
+// The part of the box's text that a typed key or an incoming text
+// replaces: none, at the caret, when nothing is selected.
+struct Selection {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+
+// The selection, kept within a text of `size` code units.
+Selection Within(Selection selection, std::size_t size);
+
+// The character a box takes for a typed key in place of `selection`, or
+// nothing when the key is dropped and the box never sees it. The keypad's
+// decimal key means the format's separator. Every character passes the
+// keystroke filter (conversion/keystroke_filter.h) against the text as it
+// will be once the key has replaced the selection, so a separator typed
+// over a selection that holds the box's one separator is taken;
+// characters beyond ASCII are dropped. With ",":
+//   ('5', Main, "12")            -> '5'     ('.', KeypadDecimal, "12") -> ','
+//   ('.', Main, "12")            -> none    (',', Main, "1,2")         -> none
+//   (',', Main, "12,5" at 0..4)  -> ','     (',', Main, "12,5" at 2..4) -> ','
+//   (U+00E9, Main, "")           -> none    ('\b', Main, "12")         -> '\b'
+std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText, Selection selection,
                                  const NumberFormat& format);
 
-// Why a typed key was dropped, when the user should be told: the key was
-// the other decimal mark (a "." typed under a comma locale, a "," under a
-// point locale), which would otherwise silently make 12.50 into 1250. For
-// every other key, kept or dropped, nothing. With ",":
-//   ('.', Main, "12") -> "The decimal separator is ','."    ('a', Main, "") -> none
+// Why a typed key was dropped, when the user should be told, so that no
+// amount changes unseen: the key was the other decimal mark (a "." typed
+// under a comma locale, a "," under a point locale), which would otherwise
+// silently make 12.50 into 1250, or a sign, which would make -5 into 5.
+// For every other key, kept or dropped, nothing. With ",":
+//   ('.', Main, "12") -> "The decimal separator is ','."
+//   ('-', Main, "")   -> "A sign cannot be typed: '-' was dropped."
+//   ('a', Main, "")   -> none
 std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
-                                          const NumberFormat& format);
+                                          Selection selection, const NumberFormat& format);
 
 // How long the hint stays unless the next key takes it away.
 inline constexpr int kDroppedKeyHintMs = 2500;
@@ -52,12 +68,6 @@ enum class TextSource {
   PrimarySelection,
   AssistiveTechnology,  // text a screen reader or another assistive tool sets
   InputMethod,
-};
-
-// The part of the box's text that the incoming text replaces.
-struct Selection {
-  std::size_t start = 0;
-  std::size_t length = 0;
 };
 
 struct Insertion {
@@ -73,8 +83,8 @@ struct Refusal {
 //   is taken up to its first line break (CR or LF) and not filtered: the
 //   conversion reports text that is no number;
 // - from an input method each character passes TypedKey as if typed, in
-//   order, against the text before it; the others are dropped (backspace
-//   too: a commit inserts);
+//   order, in place of the selection and after the characters taken before
+//   it; the others are dropped (backspace too: a commit inserts);
 // then it is refused whole (TextTooLongMessage with its length) when the box
 // would hold more than kMaxAmountLength characters: never cut to fit, which
 // could turn one number into another. With ",":

@@ -57,6 +57,8 @@ std::string DecimalSeparatorHint(char separator) {
   return std::string("The decimal separator is '") + separator + "'.";
 }
 
+std::string SignHint(char sign) { return std::string("A sign cannot be typed: '") + sign + "' was dropped."; }
+
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';

@@ -47,6 +47,10 @@ std::string CopiedAmount(std::string_view resultText);
 //   ',' -> "The decimal separator is ','."
 std::string DecimalSeparatorHint(char separator);
 
+// The hint shown when a sign was typed and dropped.
+//   '-' -> "A sign cannot be typed: '-' was dropped."
+std::string SignHint(char sign);
+
 // The error box's text for a failure's message (UTF-8): the message, plus
 // "." when its last byte is above "." (a letter, a digit, any byte of a
 // character beyond ASCII; bytes compared unsigned); then every character

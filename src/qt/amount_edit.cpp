@@ -108,10 +108,15 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
   const form::KeyKind kind = keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
   const std::u16string boxText = this->text().toStdU16String();
-  const auto taken = form::TypedKey(typed, kind, boxText, format_);
+  const form::Selection selection = hasSelectedText() ? form::Selection{static_cast<std::size_t>(selectionStart()),
+                                                                        static_cast<std::size_t>(selectionLength())}
+                                                      : form::Selection{static_cast<std::size_t>(cursorPosition()), 0};
+  const auto taken = form::TypedKey(typed, kind, boxText, selection, format_);
   if (!taken) {
-    // Dropped: the box never sees it, and the other mark says why.
-    if (const auto hint = form::DroppedKeyHint(typed, kind, boxText, format_)) showHint(QString::fromStdString(*hint));
+    // Dropped: the box never sees it, and the other mark or a sign says why.
+    if (const auto hint = form::DroppedKeyHint(typed, kind, boxText, selection, format_)) {
+      showHint(QString::fromStdString(*hint));
+    }
     event->accept();
     return;
   }

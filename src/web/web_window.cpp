@@ -1,6 +1,5 @@
 #include "web/web_window.h"
 
-#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -11,17 +10,6 @@
 #include "web/page_calls.h"
 
 namespace kalto::web {
-namespace {
-
-// The page's selection, kept within the text it is a selection of.
-form::Selection Within(form::Selection selection, std::size_t size) {
-  selection.start = std::min(selection.start, size);
-  selection.length = std::min(selection.length, size - selection.start);
-  return selection;
-}
-
-}  // namespace
-
 WebWindow::WebWindow(const NumberFormat& format) : format_(format), converter_(*this, format) {}
 
 std::string WebWindow::AmountText(AmountBox box) const {
@@ -57,10 +45,12 @@ void WebWindow::BoxChanged(AmountBox box, std::string_view text) {
 KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind kind, std::string_view boxText,
                                form::Selection selection) {
   const std::u16string text = form::Utf16(boxText);
-  selection = Within(selection, text.size());
-  const auto taken = form::TypedKey(character, kind, text, format_);
+  selection = form::Within(selection, text.size());
+  const auto taken = form::TypedKey(character, kind, text, selection, format_);
   if (!taken) {
-    if (const auto hint = form::DroppedKeyHint(character, kind, text, format_)) ShowHint(form::BoxOf(box), *hint);
+    if (const auto hint = form::DroppedKeyHint(character, kind, text, selection, format_)) {
+      ShowHint(form::BoxOf(box), *hint);
+    }
     return KeyOutcome::Dropped;
   }
   if (*taken == u'\b' || *taken == character) return KeyOutcome::Insert;
@@ -75,7 +65,7 @@ KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind 
 void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selection selection,
                             std::string_view incoming, form::TextSource source) {
   const std::u16string text = form::Utf16(boxText);
-  selection = Within(selection, text.size());
+  selection = form::Within(selection, text.size());
   const auto outcome = form::InsertText(text, selection, form::Utf16(incoming), source, format_);
   if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
     ShowError(kMakerUrl, form::ErrorBoxText(refusal->message));

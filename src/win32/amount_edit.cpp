@@ -59,9 +59,12 @@ LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
   const form::KeyKind kind = std::exchange(keypadDecimal_, false) ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
   const auto typed = static_cast<char32_t>(character);
   const std::u16string text = U16(WindowText(edit_));
-  const auto taken = form::TypedKey(typed, kind, text, format_);
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const form::Selection selection{start, end - start};
+  const auto taken = form::TypedKey(typed, kind, text, selection, format_);
   if (!taken) {
-    if (const auto hint = form::DroppedKeyHint(typed, kind, text, format_)) ShowHint(Wide(*hint));
+    if (const auto hint = form::DroppedKeyHint(typed, kind, text, selection, format_)) ShowHint(Wide(*hint));
     return 0;  // dropped: the box never sees it
   }
   return DefSubclassProc(edit_, WM_CHAR, *taken, lParam);

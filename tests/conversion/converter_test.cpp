@@ -200,11 +200,12 @@ TEST_F(ConverterTest, ASelectionRefreshesBothResultsWhateverTheBoxesHold) {
   }
 }
 
-TEST_F(ConverterTest, AFailingEuroBoxEndsTheSelectionBeforeTheCurrencyBox) {
+// After a selection no result stays at the old rate: a failing box shows
+// none, the other box converts at the new rate, the first failure leaves.
+TEST_F(ConverterTest, AFailingBoxShowsNoResultAndTheOtherFollowsTheNewRate) {
   view.currency = "1000";
   converter.ConvertCurrencyAmount();
   view.euro = "12a";
-  const int backgroundBefore = view.backgroundCalls;
   try {
     Select(3);
     FAIL() << "no failure";
@@ -213,17 +214,25 @@ TEST_F(ConverterTest, AFailingEuroBoxEndsTheSelectionBeforeTheCurrencyBox) {
   }
   EXPECT_EQ(view.shown[Display::Country], "Espagne");
   EXPECT_EQ(view.shown[Display::RateLine], "1 Euros  =  166,386 Pesetas");
-  EXPECT_EQ(view.shown[Display::EuroResult], "152,45 Euros");  // not converted again
-  EXPECT_EQ(view.backgroundCalls, backgroundBefore);
-}
+  EXPECT_EQ(view.shown[Display::CurrencyResult], "");
+  EXPECT_EQ(view.shown[Display::EuroResult], "6,01 Euros");
 
-TEST_F(ConverterTest, AFailingCurrencyBoxLeavesTheEuroResultUpToDate) {
   view.euro = "100";
   view.currency = "1,2,3";
-  EXPECT_THROW(Select(3), EConvertError);
-  EXPECT_EQ(view.shown[Display::CurrencyResult], "16638,60 Pesetas");
-  EXPECT_EQ(view.shown.count(Display::EuroResult), 0U);
-  EXPECT_EQ(view.backgroundCalls, 1);  // applied before the box is read
+  EXPECT_THROW(Select(4), EConvertError);
+  EXPECT_EQ(view.shown[Display::CurrencyResult], "20048,20 Escudo");
+  EXPECT_EQ(view.shown[Display::EuroResult], "");
+
+  // Both fail: the euro box's failure, the first, is the one reported.
+  view.euro = "1E5000";
+  try {
+    Select(0);
+    FAIL() << "no failure";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), "'1E5000' is not a valid floating point value");
+  }
+  EXPECT_EQ(view.shown[Display::CurrencyResult], "");
+  EXPECT_EQ(view.shown[Display::EuroResult], "");
 }
 
 TEST_F(ConverterTest, BackgroundComesFirstOnEveryCurrencyConversion) {

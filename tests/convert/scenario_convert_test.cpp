@@ -44,19 +44,30 @@ class ModelWindow : public ConverterView {
   explicit ModelWindow(const NumberFormat& format) : converter_(*this, format), format_(format) {}
 
   std::string AmountText(AmountBox box) const override { return box == AmountBox::Currency ? currency_ : euro_; }
-  void Show(Display display, const std::string&) override {
-    if (display == Display::EuroResult) sources_["LabelResultat1"] = Source{row_, currency_};
-    if (display == Display::CurrencyResult) sources_["LabelResultat2"] = Source{row_, euro_};
+  // A result's source; an empty result (a failed box after a country
+  // change) has none, and kalto-convert has nothing to give for it.
+  void Show(Display display, const std::string& text) override {
+    const char* label = display == Display::EuroResult       ? "LabelResultat1"
+                        : display == Display::CurrencyResult ? "LabelResultat2"
+                                                             : nullptr;
+    if (label == nullptr) return;
+    if (text.empty()) {
+      sources_.erase(label);
+    } else {
+      sources_[label] = Source{row_, display == Display::EuroResult ? currency_ : euro_};
+    }
   }
-  int SelectedCountry() const override { return selected_; }
+  int SelectedCountry() const override { return country_; }
   void ApplyBackground() override {}
 
   void Play(const scenarios::Step& step) {
     using Kind = scenarios::Step::Kind;
     std::string* box = step.control == "EditDevise" ? &currency_ : step.control == "EditEuro" ? &euro_ : nullptr;
+    // A select-all step selects a box's text until a key replaces it.
+    if (step.kind != Kind::Type) selected_ = step.kind == Kind::SelectAll ? box : nullptr;
     switch (step.kind) {
       case Kind::Select:
-        selected_ = row_ = step.country;
+        country_ = row_ = step.country;
         Guard([&] { converter_.SelectCountry(); });
         break;
       case Kind::Type:
@@ -90,9 +101,14 @@ class ModelWindow : public ConverterView {
 
   void Edit(std::string* box, char16_t key, form::KeyKind kind) {
     const std::u16string now = Utf16(*box);
-    const auto taken = form::TypedKey(key, kind, now, format_);
+    const bool over = selected_ == box;
+    const auto taken =
+        form::TypedKey(key, kind, now, over ? form::Selection{0, now.size()} : form::Selection{now.size(), 0}, format_);
     if (!taken) return;
-    Change(box, *taken == u'\b' ? Utf8(now.substr(0, now.empty() ? 0 : now.size() - 1)) : Utf8(now + *taken));
+    selected_ = nullptr;
+    const std::u16string kept = over ? u"" : now;
+    const std::u16string erased = over ? u"" : now.substr(0, now.empty() ? 0 : now.size() - 1);
+    Change(box, *taken == u'\b' ? Utf8(erased) : Utf8(kept + *taken));
   }
 
   void Change(std::string* box, std::string text) {
@@ -104,7 +120,8 @@ class ModelWindow : public ConverterView {
   Converter converter_;
   NumberFormat format_;
   std::string currency_, euro_;
-  int selected_ = -1, row_ = 0;
+  std::string* selected_ = nullptr;  // the box whose whole text is selected
+  int country_ = -1, row_ = 0;
   std::map<std::string, Source> sources_;
 };
 

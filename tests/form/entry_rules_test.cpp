@@ -15,6 +15,9 @@ const NumberFormat kPoint{'.'};
 
 std::string Narrow(const std::u16string& text) { return {text.begin(), text.end()}; }
 
+// No selection: the caret at the end of `box`.
+Selection AtEnd(const std::u16string& box) { return {box.size(), 0}; }
+
 TEST(TypedKey, TheFilterDecidesAndTheKeypadTypesTheSeparator) {
   struct Case {
     char32_t key;
@@ -28,7 +31,7 @@ TEST(TypedKey, TheFilterDecidesAndTheKeypadTypesTheSeparator) {
       {',', KeyKind::Main, u"12", kComma, u','},
       {'.', KeyKind::Main, u"12", kComma, std::nullopt},  // the other mark: dropped
       {',', KeyKind::Main, u"12", kPoint, std::nullopt},
-      {',', KeyKind::Main, u"1,2", kComma, std::nullopt},  // one separator, selected or not
+      {',', KeyKind::Main, u"1,2", kComma, std::nullopt},  // one separator
       {'.', KeyKind::KeypadDecimal, u"12", kComma, u','},  // the keypad means the separator
       {',', KeyKind::KeypadDecimal, u"12", kPoint, u'.'},
       {'.', KeyKind::KeypadDecimal, u"1,2", kComma, std::nullopt},
@@ -39,20 +42,54 @@ TEST(TypedKey, TheFilterDecidesAndTheKeypadTypesTheSeparator) {
       {',', KeyKind::Main, u"\u00e912", kComma, u','},        // a character beyond ASCII is no separator
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(TypedKey(c.key, c.kind, c.box, c.format), c.taken)
+    EXPECT_EQ(TypedKey(c.key, c.kind, c.box, AtEnd(c.box), c.format), c.taken)
         << static_cast<unsigned>(c.key) << " in " << Narrow(c.box);
   }
 }
 
-// Only the other decimal mark, typed and dropped, says why.
-TEST(DroppedKeyHint, OnlyForTheOtherMark) {
-  EXPECT_EQ(DroppedKeyHint('.', KeyKind::Main, u"12", kComma), "The decimal separator is ','.");
-  EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1000", kPoint), "The decimal separator is '.'.");
-  EXPECT_EQ(DroppedKeyHint('.', KeyKind::Main, u"1,2", kComma), "The decimal separator is ','.");
-  EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", kComma), std::nullopt);  // a second separator
-  EXPECT_EQ(DroppedKeyHint('a', KeyKind::Main, u"", kComma), std::nullopt);
-  EXPECT_EQ(DroppedKeyHint('5', KeyKind::Main, u"", kComma), std::nullopt);  // taken
-  EXPECT_EQ(DroppedKeyHint('.', KeyKind::KeypadDecimal, u"", kComma), std::nullopt);
+// A key replaces the selection: the filter judges the text that will be,
+// so a separator typed over the selected separator is taken ("12,5" all
+// selected by Tab, then ",5", is 0,5, not 5).
+TEST(TypedKey, JudgesTheTextOnceTheKeyHasReplacedTheSelection) {
+  struct Case {
+    char32_t key;
+    std::u16string box;
+    Selection selection;
+    NumberFormat format;
+    std::optional<char16_t> taken;
+  };
+  const Case cases[] = {
+      {',', u"12,5", {0, 4}, kComma, u','},           // the whole text, as Tab selects it
+      {',', u"12,5", {2, 2}, kComma, u','},           // ",5" selected
+      {'.', u"12.5", {2, 1}, kPoint, u'.'},           // the separator alone
+      {',', u"12,5", {0, 2}, kComma, std::nullopt},   // the separator stays
+      {',', u"12,5", {4, 0}, kComma, std::nullopt},   // no selection
+      {'.', u"12,5", {0, 4}, kComma, std::nullopt},   // the other mark, all the same
+      {',', u"12,5", {3, 99}, kComma, std::nullopt},  // kept within the text
+      {',', u"12,5", {99, 99}, kComma, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TypedKey(c.key, KeyKind::Main, c.box, c.selection, c.format), c.taken)
+        << static_cast<char>(c.key) << " over " << c.selection.start << "+" << c.selection.length << " of "
+        << Narrow(c.box);
+  }
+}
+
+// The other decimal mark and a sign, typed and dropped, say why; nothing
+// else does.
+TEST(DroppedKeyHint, ForTheOtherMarkAndASign) {
+  const auto hint = [](char32_t key, const std::u16string& box, const NumberFormat& format,
+                       KeyKind kind = KeyKind::Main) { return DroppedKeyHint(key, kind, box, AtEnd(box), format); };
+  EXPECT_EQ(hint('.', u"12", kComma), "The decimal separator is ','.");
+  EXPECT_EQ(hint(',', u"1000", kPoint), "The decimal separator is '.'.");
+  EXPECT_EQ(hint('.', u"1,2", kComma), "The decimal separator is ','.");
+  EXPECT_EQ(hint('-', u"", kComma), "A sign cannot be typed: '-' was dropped.");
+  EXPECT_EQ(hint('+', u"5", kPoint), "A sign cannot be typed: '+' was dropped.");
+  EXPECT_EQ(hint(',', u"1,2", kComma), std::nullopt);  // a second separator
+  EXPECT_EQ(hint('a', u"", kComma), std::nullopt);
+  EXPECT_EQ(hint('5', u"", kComma), std::nullopt);  // taken
+  EXPECT_EQ(hint('.', u"", kComma, KeyKind::KeypadDecimal), std::nullopt);
+  EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", {1, 2}, kComma), std::nullopt);  // taken over the selection
 }
 
 TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
@@ -71,7 +108,9 @@ TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
       {u"", {}, u"<b>1,2,3</b>", TextSource::Paste, u"<b>1,2,3</b>", u"<b>1,2,3</b>"},  // not filtered
       {u"", {}, u"3,4,5 x", TextSource::InputMethod, u"3,45", u"3,45"},                 // filtered as typed
       {u"1,", {2, 0}, u"5,\b6", TextSource::InputMethod, u"56", u"1,56"},
-      {u"12", {9, 9}, u"3", TextSource::Paste, u"3", u"123"},  // a selection past the end is clamped
+      {u"12,5", {2, 2}, u",75", TextSource::InputMethod, u",75", u"12,75"},  // over the selected separator
+      {u"1,5", {0, 0}, u"2,", TextSource::InputMethod, u"2", u"21,5"},       // the one outside the selection stays
+      {u"12", {9, 9}, u"3", TextSource::Paste, u"3", u"123"},                // a selection past the end is clamped
       {u"", {}, u"12\n34", TextSource::AssistiveTechnology, u"12", u"12"},
   };
   for (const Case& c : cases) {

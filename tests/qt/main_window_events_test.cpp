@@ -48,15 +48,19 @@ TEST_F(EventsTest, ShortcutsAndKeysBeyondAsciiAreDroppedKeysThatTypeNothingEdit)
     QApplication::sendEvent(edit("EditDevise"), &key);
   }
   EXPECT_EQ(edit("EditDevise")->text(), "12,5");
-  // A selected separator still counts: typing another one is refused.
-  edit("EditDevise")->selectAll();
-  QTest::keyClick(edit("EditDevise"), ',');
-  EXPECT_EQ(edit("EditDevise")->text(), "12,5");
   QTest::keyClick(edit("EditDevise"), Qt::Key_End);
   QTest::keyClick(edit("EditDevise"), Qt::Key_Left);
   QTest::keyClick(edit("EditDevise"), Qt::Key_Delete);
   EXPECT_EQ(edit("EditDevise")->text(), "12,");
   EXPECT_EQ(text("LabelResultat1"), "1,83 Euros");
+  // A separator typed over a selection that holds the separator replaces
+  // it; one typed beside a selection without it is refused.
+  edit("EditDevise")->setSelection(1, 2);  // "2,"
+  QTest::keyClick(edit("EditDevise"), ',');
+  EXPECT_EQ(edit("EditDevise")->text(), "1,");
+  edit("EditDevise")->setSelection(0, 1);  // "1"
+  QTest::keyClick(edit("EditDevise"), ',');
+  EXPECT_EQ(edit("EditDevise")->text(), "1,");
 }
 
 TEST_F(EventsTest, TextThatIsNoNumberStillAppliesTheBackgroundFirst) {

@@ -45,6 +45,7 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         edit(step.control.c_str())->selectAll();
         QTest::keyClick(edit(step.control.c_str()), Qt::Key_Delete);
         break;
+      case Step::Kind::SelectAll: edit(step.control.c_str())->selectAll(); break;
       case Step::Kind::Expect: {
         QWidget* shown = control(step.control.c_str());
         const auto* box = qobject_cast<QLineEdit*>(shown);

@@ -114,8 +114,8 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
       step.kind = verb == "type" ? Kind::Type : verb == "keypad" ? Kind::Keypad : Kind::Paste;
       step.control = reader.Word();
       step.text = reader.Text();
-    } else if (verb == "clear") {
-      step.kind = Kind::Clear;
+    } else if (verb == "clear" || verb == "select-all") {
+      step.kind = verb == "clear" ? Kind::Clear : Kind::SelectAll;
       step.control = reader.Word();
     } else if (verb == "expect" || verb == "hint" || verb == "name" || verb == "description") {
       step.kind = verb == "expect" ? Kind::Expect

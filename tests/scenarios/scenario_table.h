@@ -17,6 +17,7 @@ struct Step {
     Keypad,       // the keypad's decimal key in `control`, its layout typing `text`
     Paste,        // select all of `control`, then paste `text`
     Clear,        // select all of `control`, then Delete
+    SelectAll,    // select all of `control`, as Tab into it does
     Expect,       // `control` (a label or a box) shows `text`
     Hint,         // the box `control` shows the hint `text` for the key just typed
     Name,         // assistive technology reads `control`'s name as `text`

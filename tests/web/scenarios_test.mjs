@@ -109,6 +109,10 @@ class Player {
         await page.keyboard.press('Shift+Insert');
         await this.collectErrors();
         break;
+      case 'select-all':
+        await this.collectErrors();
+        await page.locator(`#${step.control}`).selectText();
+        break;
       case 'clear':
         await this.collectErrors();
         await page.locator(`#${step.control}`).selectText();

@@ -223,6 +223,8 @@ class Player {
     const std::string where = kalto::scenarios::Describe(scenario_) + ", line " + std::to_string(step.line);
     const std::wstring text = Wide(step.text);
     HWND target = step.control.empty() ? nullptr : program_.control(step.control);
+    // Typing right after a select-all types over the selection.
+    HWND selected = std::exchange(selectedAll_, nullptr);
     switch (step.kind) {
       case Step::Kind::Select: {
         HWND list = program_.control(ControlId::TreeView1);
@@ -232,7 +234,7 @@ class Player {
         break;
       }
       case Step::Kind::Type:
-        Focus(target);
+        if (target != selected) Focus(target);
         for (const wchar_t c : text) Program::Type(target, c);
         break;
       case Step::Kind::Keypad:
@@ -250,6 +252,11 @@ class Player {
         Focus(target);
         PostMessageW(target, EM_SETSEL, 0, -1);
         Program::Key(target, VK_DELETE);
+        break;
+      case Step::Kind::SelectAll:
+        Focus(target);
+        PostMessageW(target, EM_SETSEL, 0, -1);
+        selectedAll_ = target;
         break;
       case Step::Kind::Expect: {
         std::string shown;
@@ -314,6 +321,7 @@ class Player {
 
   Program& program_;
   const Scenario& scenario_;
+  HWND selectedAll_ = nullptr;  // the box whose text a select-all step selected
 };
 
 int PlayScenarios(const std::wstring& kalto, const std::string& table) {
