@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <clocale>
 
 #include "form/decimal_mark.h"
 #include "qt/error_box.h"
@@ -10,7 +9,7 @@
 #include "qt/startup.h"
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");  // the user's locale, and with it the decimal mark
+  kalto::form::TakeUsersLocale();  // and with it the decimal mark
   const std::unique_ptr<QApplication> application = kalto::StartApplication(argc, argv);
   kalto::PrepareApplication(*application);
   try {

@@ -9,8 +9,6 @@
 #include "form/decimal_mark.h"
 #ifdef _WIN32
 #include <windows.h>
-#else
-#include <clocale>
 #endif
 
 int main(int argc, char** argv) {
@@ -18,7 +16,7 @@ int main(int argc, char** argv) {
   // Arguments arrive in UTF-8 (the manifest's code page); texts leave in it.
   SetConsoleOutputCP(CP_UTF8);
 #else
-  std::setlocale(LC_ALL, "");
+  kalto::form::TakeUsersLocale();
 #endif
   const kalto::NumberFormat format = kalto::form::SystemNumberFormat();
   static char buffer[1 << 16];

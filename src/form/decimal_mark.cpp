@@ -6,6 +6,7 @@
 #include <string>
 #else
 #include <clocale>
+#include <cstdlib>
 #endif
 
 namespace kalto::form {
@@ -28,6 +29,15 @@ NumberFormat SystemNumberFormat() {
   const std::lconv* conventions = std::localeconv();
   return NumberFormatOfMark(conventions != nullptr && conventions->decimal_point != nullptr ? conventions->decimal_point
                                                                                             : "");
+}
+
+void TakeUsersLocale() {
+  if (std::setlocale(LC_ALL, "") != nullptr) return;
+  for (const int category : {LC_CTYPE, LC_COLLATE, LC_TIME, LC_MONETARY, LC_MESSAGES}) std::setlocale(category, "");
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* name = std::getenv(variable);
+    if (name != nullptr && *name != '\0' && std::setlocale(LC_NUMERIC, name) != nullptr) return;
+  }
 }
 #endif
 

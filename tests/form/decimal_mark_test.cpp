@@ -12,7 +12,7 @@ namespace {
 TEST(NumberFormatOfMark, OneAsciiCharacterOrThePoint) {
   EXPECT_EQ(NumberFormatOfMark(",").decimalSeparator, ',');
   EXPECT_EQ(NumberFormatOfMark(".").decimalSeparator, '.');
-  EXPECT_EQ(NumberFormatOfMark("\xD9\xAB").decimalSeparator, '.');  // U+066B, ps_AF, fa_IR, ar_EG
+  EXPECT_EQ(NumberFormatOfMark("\xD9\xAB").decimalSeparator, '.');  // U+066B, as glibc's ps_AF writes it
   EXPECT_EQ(NumberFormatOfMark("\xAB").decimalSeparator, '.');
   EXPECT_EQ(NumberFormatOfMark("").decimalSeparator, '.');
 }
@@ -21,7 +21,7 @@ TEST(NumberFormatOfMark, OneAsciiCharacterOrThePoint) {
 class SystemNumberFormatTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(name);
+    for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LC_TIME", "LC_MESSAGES"}) unsetenv(name);
     std::setlocale(LC_ALL, "C");
   }
   static char Mark(const char* all, const char* numeric, const char* lang) {
@@ -33,7 +33,7 @@ class SystemNumberFormatTest : public ::testing::Test {
         unsetenv(name);
       }
     }
-    std::setlocale(LC_ALL, "");  // as the programs' main does at start
+    TakeUsersLocale();  // as the programs' main does at start
     return SystemNumberFormat().decimalSeparator;
   }
 };
@@ -58,6 +58,19 @@ TEST_F(SystemNumberFormatTest, TheCLibrarysMarkForTheUsersLocale) {
     EXPECT_EQ(Mark(c.all, c.numeric, c.lang), c.mark)
         << (c.all ? c.all : "-") << " " << (c.numeric ? c.numeric : "-") << " " << (c.lang ? c.lang : "-");
   }
+}
+
+// A category naming a locale that is not installed makes
+// setlocale(LC_ALL, "") change nothing; the numeric one is still taken.
+TEST_F(SystemNumberFormatTest, ALocaleMissingForAnotherCategoryLeavesTheMark) {
+  for (const char* other : {"LC_TIME", "LC_MESSAGES"}) {
+    setenv(other, "xx_XX.UTF-8", 1);
+    EXPECT_EQ(Mark(nullptr, nullptr, "de_DE.UTF-8"), ',') << other;
+    EXPECT_EQ(Mark(nullptr, "fr_FR.UTF-8", "en_US.UTF-8"), ',') << other;
+    EXPECT_EQ(Mark(nullptr, "xx_XX.UTF-8", "it_IT.UTF-8"), ',') << other;  // the next one that exists
+    unsetenv(other);
+  }
+  EXPECT_EQ(Mark("xx_XX.UTF-8", "de_DE.UTF-8", nullptr), ',');  // LC_ALL missing: LC_NUMERIC
 }
 
 }  // namespace
