@@ -33,6 +33,17 @@ Selection Within(Selection selection, std::size_t size) {
   return selection;
 }
 
+Shortcut ShortcutOf(char32_t character) {
+  switch (character) {
+    case 0x03: return Shortcut::Copy;
+    case 0x18: return Shortcut::Cut;
+    case 0x16: return Shortcut::Paste;
+    case 0x01: return Shortcut::SelectAll;
+    case 0x1A: return Shortcut::Undo;
+    default: return Shortcut::None;
+  }
+}
+
 std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText, Selection selection,
                                  const NumberFormat& format) {
   if (kind == KeyKind::KeypadDecimal) character = static_cast<unsigned char>(format.decimalSeparator);

@@ -103,6 +103,21 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
+  // The editing shortcuts act as in every text box, a paste through the
+  // paste rules.
+  const form::Shortcut shortcut = text.size() == 1 ? form::ShortcutOf(text.front().unicode()) : form::Shortcut::None;
+  switch (shortcut) {
+    case form::Shortcut::Copy: copy(); break;
+    case form::Shortcut::Cut: cut(); break;
+    case form::Shortcut::Paste: pasteFrom(QClipboard::Clipboard); break;
+    case form::Shortcut::SelectAll: selectAll(); break;
+    case form::Shortcut::Undo: undo(); break;
+    case form::Shortcut::None: break;
+  }
+  if (shortcut != form::Shortcut::None) {
+    event->accept();
+    return;
+  }
   // The keypad's decimal key gives "." or "," by keyboard layout.
   const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) != 0 && (text == "." || text == ",");
   const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
@@ -160,16 +175,13 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
   if (const auto piece = admitted(QApplication::clipboard()->text(mode), selection, source)) insert(*piece);
 }
 
-// The standard menu, its Paste through the same rules as every paste, and
-// no shortcuts shown: in these boxes the shortcuts do nothing.
+// The standard menu, with its shortcuts, its Paste through the same rules
+// as every paste.
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   for (QAction* action : menu->actions()) {
-    const bool paste = IsPasteAction(*action);
-    action->setText(action->text().section(u'\t', 0, 0));
-    action->setShortcut({});
-    if (paste) {
+    if (IsPasteAction(*action)) {
       disconnect(action, &QAction::triggered, nullptr, nullptr);
       connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
     }

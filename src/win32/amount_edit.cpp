@@ -58,6 +58,16 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
   const form::KeyKind kind = std::exchange(keypadDecimal_, false) ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
   const auto typed = static_cast<char32_t>(character);
+  // The editing shortcuts act as in every text box, a paste through the
+  // paste rules.
+  switch (form::ShortcutOf(typed)) {
+    case form::Shortcut::Copy: SendMessageW(edit_, WM_COPY, 0, 0); return 0;
+    case form::Shortcut::Cut: SendMessageW(edit_, WM_CUT, 0, 0); return 0;
+    case form::Shortcut::Paste: Paste(); return 0;
+    case form::Shortcut::SelectAll: SendMessageW(edit_, EM_SETSEL, 0, -1); return 0;
+    case form::Shortcut::Undo: SendMessageW(edit_, WM_UNDO, 0, 0); return 0;
+    case form::Shortcut::None: break;
+  }
   const std::u16string text = U16(WindowText(edit_));
   DWORD start = 0, end = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));

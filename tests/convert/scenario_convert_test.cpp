@@ -75,6 +75,7 @@ class ModelWindow : public ConverterView {
         break;
       case Kind::Keypad: Edit(box, Utf16(step.text).front(), form::KeyKind::KeypadDecimal); break;
       case Kind::Paste: {
+        clipboard_ = step.text;
         const std::u16string now = Utf16(*box);
         const auto outcome = form::InsertText(now, {0, now.size()}, Utf16(step.text), form::TextSource::Paste, format_);
         if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
@@ -102,6 +103,29 @@ class ModelWindow : public ConverterView {
   void Edit(std::string* box, char16_t key, form::KeyKind kind) {
     const std::u16string now = Utf16(*box);
     const bool over = selected_ == box;
+    switch (form::ShortcutOf(key)) {
+      case form::Shortcut::SelectAll: selected_ = box; return;
+      case form::Shortcut::Copy:
+        if (over) clipboard_ = *box;
+        return;
+      case form::Shortcut::Cut:
+        if (over) {
+          clipboard_ = *box;
+          selected_ = nullptr;
+          Change(box, "");
+        }
+        return;
+      case form::Shortcut::Paste: {
+        const auto outcome =
+            form::InsertText(now, over ? form::Selection{0, now.size()} : form::Selection{now.size(), 0},
+                             Utf16(clipboard_), form::TextSource::Paste, format_);
+        selected_ = nullptr;
+        if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
+        return;
+      }
+      case form::Shortcut::Undo:
+      case form::Shortcut::None: break;
+    }
     const auto taken =
         form::TypedKey(key, kind, now, over ? form::Selection{0, now.size()} : form::Selection{now.size(), 0}, format_);
     if (!taken) return;
@@ -121,6 +145,7 @@ class ModelWindow : public ConverterView {
   NumberFormat format_;
   std::string currency_, euro_;
   std::string* selected_ = nullptr;  // the box whose whole text is selected
+  std::string clipboard_;
   int country_ = -1, row_ = 0;
   std::map<std::string, Source> sources_;
 };

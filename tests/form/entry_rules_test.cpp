@@ -92,6 +92,17 @@ TEST(DroppedKeyHint, ForTheOtherMarkAndASign) {
   EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", {1, 2}, kComma), std::nullopt);  // taken over the selection
 }
 
+TEST(ShortcutOf, TheFiveEditingShortcutsAndNothingElse) {
+  EXPECT_EQ(ShortcutOf(0x03), Shortcut::Copy);
+  EXPECT_EQ(ShortcutOf(0x18), Shortcut::Cut);
+  EXPECT_EQ(ShortcutOf(0x16), Shortcut::Paste);
+  EXPECT_EQ(ShortcutOf(0x01), Shortcut::SelectAll);
+  EXPECT_EQ(ShortcutOf(0x1A), Shortcut::Undo);
+  for (const char32_t other : {U'\b', U'\r', U'\x1b', U'\x19', U'v', U'5', U',', U'\u0116'}) {
+    EXPECT_EQ(ShortcutOf(other), Shortcut::None) << static_cast<unsigned>(other);
+  }
+}
+
 TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
   struct Case {
     std::u16string box;

@@ -19,9 +19,9 @@ using EntryPathsTest = tests::WindowTest;
 
 const QString kTooLong = "The text is too long for an amount: %1 characters, at most 32767.";
 
-// The context menu's Paste takes the same path; the menu shows no shortcut
-// that the boxes would drop.
-TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsNoShortcuts) {
+// The context menu's Paste takes the same path; the menu shows the
+// shortcuts, which work.
+TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsTheShortcuts) {
   QLineEdit* box = edit("EditEuro");
   QApplication::clipboard()->setText("2,5\nmore lines");
   QStringList texts;
@@ -31,7 +31,7 @@ TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsNoShortcuts) {
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
       texts << action->text();
-      if (action->text() == QLineEdit::tr("&Paste")) paste = action;
+      if (action->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste")) paste = action;
     }
     menu->close();
     ASSERT_NE(paste, nullptr);
@@ -42,8 +42,9 @@ TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsNoShortcuts) {
   QTest::qWait(20);
   EXPECT_EQ(box->text(), "2,5");
   EXPECT_EQ(text("LabelResultat2"), "16,40 Francs");
-  EXPECT_FALSE(texts.isEmpty());
-  for (const QString& shown : texts) EXPECT_FALSE(shown.contains(u'\t')) << shown.toStdString();
+  EXPECT_TRUE(texts.contains(QLineEdit::tr("&Paste") + u'\t' +
+                             QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText)))
+      << texts.join(" | ").toStdString();
 }
 
 TEST_F(EntryPathsTest, ADropFollowsTheSameRules) {

@@ -38,11 +38,9 @@ class UrlRecorder : public QObject {
   void open(const QUrl& url) { opened.push_back(url); }
 };
 
-// Keys as Qt delivers them: with modifiers, beyond ASCII, or typing nothing.
-TEST_F(EventsTest, ShortcutsAndKeysBeyondAsciiAreDroppedKeysThatTypeNothingEdit) {
+// Keys as Qt delivers them: beyond ASCII, or typing nothing.
+TEST_F(EventsTest, KeysBeyondAsciiAreDroppedKeysThatTypeNothing) {
   QTest::keyClicks(edit("EditDevise"), "12,5");
-  QTest::keyClick(edit("EditDevise"), Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(edit("EditDevise"), Qt::Key_A, Qt::ControlModifier);
   for (const char* text : {"é", "€", "😀"}) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
     QApplication::sendEvent(edit("EditDevise"), &key);

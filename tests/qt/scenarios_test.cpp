@@ -79,13 +79,18 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
   }
 
   // A key as a keyboard delivers it to the box: printable ASCII through
-  // QTest's key map, backspace and Return as their keys, other characters
-  // (control characters, letters beyond ASCII) as a key with that text.
+  // QTest's key map, backspace and Return as their keys, Ctrl and a letter
+  // for its control character, other characters (Escape, letters beyond
+  // ASCII) as a key with that text.
   static void TypeKey(QLineEdit* box, QChar c) {
     if (c == u'\b') {
       QTest::keyClick(box, Qt::Key_Backspace);
     } else if (c >= u' ' && c < u'\x7f') {
       QTest::keyClick(box, static_cast<char>(c.unicode()));
+    } else if (c >= u'\x01' && c <= u'\x1a' && c != u'\t' && c != u'\n' && c != u'\r') {
+      // Ctrl and a letter, as a keyboard delivers it.
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 1), Qt::ControlModifier, QString(c));
+      QApplication::sendEvent(box, &press);
     } else {
       QKeyEvent press(QEvent::KeyPress, c == u'\r' ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier, QString(c));
       QApplication::sendEvent(box, &press);
