@@ -4,7 +4,8 @@
 # pixel. Checks that the window opens centred under the application title,
 # that typing an amount brings up the background picture, that a drag on the
 # bare surface moves the window, and that a click on the close disc ends the
-# program with code 0, that a dark desktop scheme changes none of its
+# program with code 0 (and so do SIGTERM, SIGINT and SIGHUP, an error box
+# open or not), that a dark desktop scheme changes none of its
 # pixels, and that at scale 1 and 2 every frame (the boxes, the list, the
 # shapes) shows four lines of the scale's width.
 #   desktop_test.sh PATH_TO_KALTO APPLICATION_TITLE
@@ -115,6 +116,26 @@ wait_until 10 eval '! kill -0 "$kalto_pid"'
 wait "$kalto_pid"
 code=$?
 check "exit code 0 after the close disc (got $code)" test "$code" = 0
+
+# The end of a session closes the window as the close disc does, an error
+# box open or not.
+for signal in TERM INT HUP; do
+  LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!
+  screen_pids+=($kalto_pid)
+  window=$(timeout $((10 * KALTO_TEST_SLOWDOWN)) xdotool search --sync --onlyvisible --pid "$kalto_pid" | head -1)
+  if [[ $signal == HUP && -n $window ]]; then  # with an error box showing
+    xdotool mousemove --window "$window" 200 115 click 1 type --delay 20 'x'
+    echo -n 'x' | xclip -selection clipboard
+    xdotool key --window "$window" shift+Insert
+    check "an error box shows before SIGHUP" \
+      wait_until 10 eval '[[ $(xdotool search --onlyvisible --pid "$kalto_pid" | wc -l) -ge 2 ]]'
+  fi
+  kill -s "$signal" "$kalto_pid"
+  wait_until 10 eval '! kill -0 "$kalto_pid"'
+  wait "$kalto_pid"
+  code=$?
+  check "exit code 0 after SIG$signal (got $code)" test -n "$window" -a "$code" = 0
+done
 
 echo "$passed passed, $failed failed"
 ((failed == 0))
