@@ -44,9 +44,6 @@ void WebWindow::BoxChanged(AmountBox box, std::string_view text) {
 
 KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind kind, std::string_view boxText,
                                form::Selection selection) {
-  // The browser's own copy, cut, select-all and undo; its paste comes back
-  // here through the paste rules (TextArrived).
-  if (form::ShortcutOf(character) != form::Shortcut::None) return KeyOutcome::Insert;
   const std::u16string text = form::Utf16(boxText);
   selection = form::Within(selection, text.size());
   const auto taken = form::TypedKey(character, kind, text, selection, format_);

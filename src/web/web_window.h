@@ -15,7 +15,7 @@ namespace kalto::web {
 
 // What the page does with a typed key.
 enum class KeyOutcome {
-  Insert,    // the browser inserts the key, or acts on the shortcut, as usual
+  Insert,    // the browser inserts the key as usual
   Inserted,  // the box's text was set here: the browser inserts nothing
   Dropped,   // the key is dropped: the browser inserts nothing
 };

@@ -100,6 +100,13 @@ await runChecks([
       }
     })],
 
+  ['the browser\'s own shortcuts still work in a box', () => withWindow(async (page) => {
+    await page.evaluate(() => addEventListener('keydown', (e) => { window.lastKey = `${e.key}:${e.defaultPrevented}`; }));
+    await page.focus('#EditEuro');
+    await page.keyboard.press('Control+KeyF');
+    check(await page.evaluate(() => window.lastKey) === 'f:false', 'Ctrl+F is taken from the browser');
+  })],
+
   ['Copy on a result puts its amount on the clipboard', () => withWindow(async (page) => {
     await page.focus('#EditDevise');
     await page.keyboard.type('1000');

@@ -297,16 +297,6 @@ function boxChanged(box) {
   core.ccall('kalto_box_changed', null, ['number', 'string'], [boxIndex(box), box.value]);
 }
 
-// The character a key types that the browser would not pass as text: the
-// editing shortcuts (Ctrl+V is U+0016), Return, Escape and backspace.
-function controlCharacter(event) {
-  if (event.ctrlKey && !event.altKey && !event.metaKey && /^[a-z]$/i.test(event.key)) {
-    return String.fromCharCode(event.key.toUpperCase().charCodeAt(0) - 64);
-  }
-  if (event.ctrlKey || event.altKey || event.metaKey) return null;
-  return { Backspace: '\b', Enter: '\r', Escape: '\x1b' }[event.key] ?? null;
-}
-
 const pasteTypes = new Set(['insertFromPaste', 'insertFromPasteAsQuotation', 'insertFromYank']);
 
 function wireBox(box) {
@@ -321,8 +311,9 @@ function wireBox(box) {
       keyTyped(box, event.key, true);
       return;
     }
-    const character = controlCharacter(event);
-    if (character !== null && keyTyped(box, character, false) !== Insert) event.preventDefault();
+    // Every other key that types text comes as 'beforeinput'; the editing
+    // shortcuts, Return and Escape type none, and act as in any text box
+    // (a paste comes back through the paste rules).
   });
 
   box.addEventListener('beforeinput', (event) => {
