@@ -91,6 +91,24 @@ ControlId ShownBy(Display display) {
   return LabelPays;
 }
 
+std::string_view AccessibleName(ControlId id) {
+  switch (id) {
+    case TreeView1: return kCountryListName;
+    case Image3: return kCloseName;
+    default: return {};
+  }
+}
+
+std::string_view AccessibleDescription(ControlId id) {
+  switch (id) {
+    case LabelPays: return kCountryDescription;
+    case LabelTaux: return kRateDescription;
+    case LabelResultat1: return kEuroResultDescription;
+    case LabelResultat2: return kCurrencyResultDescription;
+    default: return {};
+  }
+}
+
 bool OffersCopy(ControlId id) { return id == LabelResultat1 || id == LabelResultat2; }
 
 ControlId BoxOf(AmountBox box) { return box == AmountBox::Currency ? EditDevise : EditEuro; }

@@ -117,4 +117,10 @@ ControlId BoxOf(AmountBox box);
 // The two result labels offer their amount to copy (a right click, "Copy").
 bool OffersCopy(ControlId id);
 
+// What assistive technology reads of a control beyond its text: the
+// list's and the close picture's names, the changing labels' descriptions;
+// empty for the others.
+std::string_view AccessibleName(ControlId id);
+std::string_view AccessibleDescription(ControlId id);
+
 }  // namespace kalto::form

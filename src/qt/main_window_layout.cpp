@@ -131,12 +131,13 @@ void MainWindow::createControls(const NumberFormat& format) {
 
   // Names and descriptions read aloud; each entry box is named by the title
   // above it, which follows the selected currency.
-  control<QWidget>(ControlId::TreeView1)->setAccessibleName(ToQString(form::kCountryListName));
-  control<QWidget>(ControlId::Image3)->setAccessibleName(ToQString(form::kCloseName));
-  control<QWidget>(ControlId::LabelPays)->setAccessibleDescription(ToQString(form::kCountryDescription));
-  control<QWidget>(ControlId::LabelTaux)->setAccessibleDescription(ToQString(form::kRateDescription));
-  control<QWidget>(ControlId::LabelResultat1)->setAccessibleDescription(ToQString(form::kEuroResultDescription));
-  control<QWidget>(ControlId::LabelResultat2)->setAccessibleDescription(ToQString(form::kCurrencyResultDescription));
+  for (const form::Control& entry : form::Controls()) {
+    QWidget* widget = control<QWidget>(entry.id);
+    if (const auto name = form::AccessibleName(entry.id); !name.empty()) widget->setAccessibleName(ToQString(name));
+    if (const auto said = form::AccessibleDescription(entry.id); !said.empty()) {
+      widget->setAccessibleDescription(ToQString(said));
+    }
+  }
   control<QLabel>(ControlId::LabelDevise)->setBuddy(control<QWidget>(ControlId::EditDevise));
   control<QLabel>(ControlId::LabelEuro)->setBuddy(control<QWidget>(ControlId::EditEuro));
 

@@ -46,24 +46,6 @@ std::string_view CursorName(form::Cursor cursor) {
   return cursor == form::Cursor::PointingHand ? "pointer" : "default";
 }
 
-// What assistive technology reads of a control beyond its text.
-std::string_view NameOf(form::ControlId id) {
-  switch (id) {
-    case form::ControlId::TreeView1: return form::kCountryListName;
-    case form::ControlId::Image3: return form::kCloseName;
-    default: return {};
-  }
-}
-std::string_view DescriptionOf(form::ControlId id) {
-  switch (id) {
-    case form::ControlId::LabelPays: return form::kCountryDescription;
-    case form::ControlId::LabelTaux: return form::kRateDescription;
-    case form::ControlId::LabelResultat1: return form::kEuroResultDescription;
-    case form::ControlId::LabelResultat2: return form::kCurrencyResultDescription;
-    default: return {};
-  }
-}
-
 std::string ControlJson(const form::Control& control, const NumberFormat& format) {
   const form::Rect& r = control.rect;
   std::string json = "{\"id\":" + std::to_string(static_cast<int>(control.id)) +
@@ -76,8 +58,8 @@ std::string ControlJson(const form::Control& control, const NumberFormat& format
           ",\"cursor\":" + JsonString(CursorName(control.cursor)) + ",\"tabOrder\":" + std::to_string(control.tabOrder);
   json +=
       ",\"corner\":" + std::to_string(control.kind == ControlKind::RoundRect ? form::CornerDiameter(control.rect) : 0);
-  json += ",\"accessibleName\":" + JsonString(NameOf(control.id)) +
-          ",\"description\":" + JsonString(DescriptionOf(control.id));
+  json += ",\"accessibleName\":" + JsonString(form::AccessibleName(control.id)) +
+          ",\"description\":" + JsonString(form::AccessibleDescription(control.id));
   json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false") + "}";
   return json;
 }

@@ -72,8 +72,8 @@ void MainWindow::CreateControls() {
     if (IsLabel(entry.kind) || entry.kind == ControlKind::Image) {
       // Owner-drawn, and notified of clicks: a press on a label stays there
       // and does not move the window.
-      const std::wstring text =
-          entry.kind == ControlKind::Image ? Wide(form::kCloseName) : Wide(form::StartText(entry, format_));
+      const std::wstring text = entry.kind == ControlKind::Image ? Wide(form::AccessibleName(entry.id))
+                                                                 : Wide(form::StartText(entry, format_));
       child = NewChild(WC_STATICW, text, SS_OWNERDRAW | SS_NOTIFY, window_, entry.id, instance_);
     } else if (entry.kind == ControlKind::Tree) {
       child =
@@ -84,7 +84,7 @@ void MainWindow::CreateControls() {
       SendMessageW(child, TVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(Colour(entry.text)));
       SendMessageW(child, TVM_SETLINECOLOR, 0, static_cast<LPARAM>(Colour(form::kTreeLines)));
       AddCountries(child);
-      SetWindowTextW(child, Wide(form::kCountryListName).c_str());  // its name, for screen readers
+      SetWindowTextW(child, Wide(form::AccessibleName(entry.id)).c_str());  // its name, for screen readers
     } else if (entry.kind == ControlKind::Edit) {
       child = NewChild(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, window_, entry.id, instance_);
       auto refused = [this](const std::string& message) { ReportError(window_, message); };
