@@ -242,8 +242,13 @@ class Player {
         Program::Type(target, VK_DECIMAL, text.empty() ? L'.' : text[0]);
         break;
       case Step::Kind::Paste:
-        SetClipboardText(text);
-        WaitFor([&] { return Wide(ClipboardText()) == text; });
+        // The program may still hold the clipboard open from the last
+        // paste: set it again until it reads back.
+        Check(WaitFor([&] {
+                SetClipboardText(text);
+                return Wide(ClipboardText()) == text;
+              }),
+              where + ": the clipboard could not be set");
         Focus(target);
         PostMessageW(target, EM_SETSEL, 0, -1);
         PostMessageW(target, WM_PASTE, 0, 0);  // what the context menu and Shift+Insert send
