@@ -9,4 +9,6 @@ Point CentredPosition(int screenLeft, int screenTop, int screenWidth, int screen
   return {screenLeft + std::max(0, screenWidth - width) / 2, screenTop + std::max(0, screenHeight - height) / 2};
 }
 
+Point KeyHintPosition(Rect box, int hintHeight) { return {box.left, box.top - kKeyHintGap - hintHeight}; }
+
 }  // namespace kalto::form

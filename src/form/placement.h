@@ -1,5 +1,8 @@
 #pragma once
-// Where the window first shows: centred on the primary screen.
+// Where the window first shows (centred on the primary screen), and where
+// an entry box's dropped-key hint shows.
+
+#include "form/layout.h"
 
 namespace kalto::form {
 
@@ -15,5 +18,13 @@ struct Point {
 //   screen 0,0 1025x769                  -> (317, 231)
 //   screen 0,0 300x200                   -> (0, 0)
 Point CentredPosition(int screenLeft, int screenTop, int screenWidth, int screenHeight, int width, int height);
+
+// The top-left corner, in the window's coordinates, of the hint that says
+// why a key typed into the box at `box` was dropped, `hintHeight` tall:
+// above the box, its left edge on the box's, over the box's title, so that
+// the amount, the unit and the result below the box stay in sight.
+//   box {137, 183, 152, 15}, hint 20 tall -> (137, 161)
+inline constexpr int kKeyHintGap = 2;
+Point KeyHintPosition(Rect box, int hintHeight);
 
 }  // namespace kalto::form

@@ -6,15 +6,15 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QTimer>
 #include <variant>
 
 #include "qt/amount_edit_accessible.h"
 #include "qt/device_frame.h"
-#include "qt/tip_label.h"
+#include "qt/error_box.h"
 
 namespace kalto {
 namespace {
@@ -30,7 +30,7 @@ bool IsPasteAction(const QAction& action) {
 
 }  // namespace
 
-AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format) {
+AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(parent), format_(format), hint_(this) {
   // On-screen keyboards and input methods may serve; their text is filtered.
   setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhNoPredictiveText);
   // A flat 1 px border of our own; the text starts right inside it (Qt
@@ -38,17 +38,15 @@ AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(
   setFrame(false);
   setTextMargins(-1, 1, -1, 1);
   setMaxLength(static_cast<int>(form::kMaxAmountLength));
-  hintTime_.setSingleShot(true);
-  hintTime_.setInterval(form::kDroppedKeyHintMs);
-  connect(&hintTime_, &QTimer::timeout, this, &AmountEdit::hideHint);
 }
 
 // Done once the call from assistive technology has returned: an error box
 // (a refused text, a text that is no number) is modal, and the screen
 // reader would wait for its call until the user closed it.
 void AmountEdit::insertFromAssistiveTechnology(const QString& text, form::Selection selection) {
+  if (ErrorBoxShowing()) return;
   QTimer::singleShot(0, this, [this, text, selection] {
-    if (isReadOnly()) return;
+    if (isReadOnly() || ErrorBoxShowing()) return;
     const auto piece = admitted(text, selection, form::TextSource::AssistiveTechnology);
     if (!piece) return;
     setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));
@@ -64,26 +62,6 @@ void AmountEdit::installAccessibility() {
   });
 }
 
-// Below the box, in the window's tooltip look. Screen readers, which see no
-// tooltip window, get it as the box's description while it shows: a change
-// of the focused control's description is read out.
-void AmountEdit::showHint(const QString& text) {
-  if (hint_ == nullptr) hint_ = NewTipLabel(this, "separatorHint");
-  hint_->setText(text);
-  hint_->adjustSize();
-  hint_->move(mapToGlobal(QPoint(0, height() + 2)));
-  hint_->show();
-  setAccessibleDescription(text);
-  hintTime_.start();
-}
-
-void AmountEdit::hideHint() {
-  hintTime_.stop();
-  if (hint_ == nullptr || !hint_->isVisible()) return;
-  hint_->hide();
-  setAccessibleDescription({});
-}
-
 void AmountEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
@@ -91,7 +69,6 @@ void AmountEdit::paintEvent(QPaintEvent* event) {
 }
 
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
-  hideHint();  // any key takes the last one's hint away
   const QString text = event->text();
   if (text.isEmpty() && event->matches(QKeySequence::Paste)) {  // Shift+Insert
     pasteFrom(QClipboard::Clipboard);
@@ -130,7 +107,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   if (!taken) {
     // Dropped: the box never sees it, and the other mark or a sign says why.
     if (const auto hint = form::DroppedKeyHint(typed, kind, boxText, selection, format_)) {
-      showHint(QString::fromStdString(*hint));
+      hint_.show(QString::fromStdString(*hint));
     }
     event->accept();
     return;

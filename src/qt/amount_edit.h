@@ -5,23 +5,20 @@
 // key types the separator, and text that arrives in one piece (the context
 // menu's Paste, Shift+Insert, the X primary selection on a middle click, a
 // drop) is taken up to its first line break or refused whole, with
-// textRefused, when the box would grow too long. The other decimal mark,
-// typed and dropped, shows a hint below the box saying which mark is the
-// separator, until the next key or for 2.5 s. Keys that deliver no
-// character (arrows, Home, End, Delete) are not filtered. The context menu
-// shows no shortcuts: the filter drops the control characters that Ctrl+Z,
-// Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+A type.
+// textRefused, when the box would grow too long. The other decimal mark or
+// a sign, typed and dropped, shows a hint saying why (key_hint.h). Keys
+// that deliver no character (arrows, Home, End, Delete) are not filtered;
+// the editing shortcuts act as in any text box, a paste through the paste
+// rules.
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QTimer>
 #include <optional>
 
 #include "form/entry_rules.h"
+#include "qt/key_hint.h"
 
 #include "conversion/number_format.h"
-
-class QLabel;
 
 namespace kalto {
 
@@ -32,7 +29,8 @@ class AmountEdit : public QLineEdit {
   explicit AmountEdit(const NumberFormat& format, QWidget* parent = nullptr);
 
   // Text that assistive technology puts in place of `selection`, through
-  // the same rules as a paste, as soon as the event loop runs again.
+  // the same rules as a paste, as soon as the event loop runs again; none
+  // while an error box shows.
   void insertFromAssistiveTechnology(const QString& text, form::Selection selection);
 
   // Describes every AmountEdit to assistive technology; called once at start.
@@ -55,12 +53,9 @@ class AmountEdit : public QLineEdit {
   // (after textRefused) when they refuse it.
   std::optional<QString> admitted(const QString& text, form::Selection selection, form::TextSource source);
   void pasteFrom(QClipboard::Mode mode);
-  void showHint(const QString& text);
-  void hideHint();
 
   NumberFormat format_;
-  QLabel* hint_ = nullptr;  // a tooltip window, object name "separatorHint", once shown
-  QTimer hintTime_;
+  KeyHint hint_;
 };
 
 }  // namespace kalto

@@ -94,10 +94,7 @@ QString AmountEditAccessible::attributes(int offset, int* startOffset, int* endO
   return {};
 }
 
-void AmountEditAccessible::deleteText(int startOffset, int endOffset) {
-  edit()->setSelection(startOffset, endOffset - startOffset);
-  edit()->del();
-}
+void AmountEditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }
 
 void AmountEditAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 

@@ -9,6 +9,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <cmath>
@@ -60,6 +61,20 @@ CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
 int CountryList::selectedPosition() const {
   const QList<QTreeWidgetItem*> selected = selectedItems();
   return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.front());
+}
+
+void CountryList::keepSelection() { kept_ = selectedPosition(); }
+
+void CountryList::restoreSelection() {
+  {
+    const QSignalBlocker quiet(selectionModel());
+    if (kept_ < 0) {
+      selectionModel()->clearSelection();
+    } else {
+      selectionModel()->setCurrentIndex(model()->index(kept_, 0), QItemSelectionModel::ClearAndSelect);
+    }
+  }
+  viewport()->update();
 }
 
 QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIndex& index, const QEvent* event) const {

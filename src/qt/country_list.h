@@ -23,6 +23,12 @@ class CountryList : public QTreeWidget {
   // Position of the selected item among the list's items, or -1.
   int selectedPosition() const;
 
+  // Keeps the present selection, and puts the kept one back, silently: for
+  // a change that must not take effect (keys and clicks are blocked while
+  // an error box shows, assistive technology's selections are not).
+  void keepSelection();
+  void restoreSelection();
+
  protected:
   void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -30,6 +36,9 @@ class CountryList : public QTreeWidget {
   void keyPressEvent(QKeyEvent* event) override;
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+
+ private:
+  int kept_ = -1;
 };
 
 }  // namespace kalto

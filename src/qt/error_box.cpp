@@ -26,13 +26,23 @@ ErrorBoxPresenter& Presenter() {
   return presenter;
 }
 
-// Shows the modal error box owned by `owner`, or hands it to the presenter.
+bool showing = false;
+
+// Shows the error box owned by `owner`, modal to the whole program, and
+// returns at once: the caller may be a call from assistive technology,
+// which would otherwise wait for the user to close the box. Or hands the
+// box to the presenter.
 void Present(const QString& caption, const QString& text, QWidget* owner) {
   if (Presenter()) {
     Presenter()(caption, text);
     return;
   }
-  NewErrorBox(caption, text, owner)->exec();
+  QMessageBox* box = NewErrorBox(caption, text, owner).release();
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowModal);  // application modal, as exec() makes it
+  showing = true;
+  QObject::connect(box, &QDialog::finished, [] { showing = false; });
+  box->show();
 }
 
 // A text that a message box lays out at once and that fits on a screen: a
@@ -129,11 +139,19 @@ void ReportError(const std::string& message) {
 
 void ReportFailure(const std::exception& failure) { ReportError(form::FailureMessage(failure)); }
 
+bool ErrorBoxShowing() { return showing; }
+
 void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
 
 void ShowApplicationError(const std::exception& failure) {
   const std::string text = form::ApplicationErrorText(failure, QApplication::applicationName().toStdString());
-  Present(ToQString(form::kApplicationErrorCaption), Displayable(ToQString(text)), nullptr);
+  const QString caption = ToQString(form::kApplicationErrorCaption);
+  const QString shown = Displayable(ToQString(text));
+  if (Presenter()) {
+    Presenter()(caption, shown);
+    return;
+  }
+  NewErrorBox(caption, shown, nullptr)->exec();  // no event loop runs yet
 }
 
 }  // namespace kalto

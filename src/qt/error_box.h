@@ -31,10 +31,15 @@ QString ErrorBoxCaption();
 std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows a failure's message: releases any mouse grab first, then shows the
-// modal error box (plain text, error icon, one OK button) over the window
-// the user was working in.
+// error box (plain text, error icon, one OK button) over the window the
+// user was working in, modal to the whole program, and returns at once.
 void ReportError(const std::string& message);
 void ReportFailure(const std::exception& failure);
+
+// Whether an error box shows: until it closes nothing reaches the window,
+// whatever the source (keys and the mouse are blocked by its modality; the
+// controls' assistive-technology actions ask this), so one shows at a time.
+bool ErrorBoxShowing();
 
 template <typename Handler>
 void Guarded(Handler&& handler) {

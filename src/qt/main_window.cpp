@@ -42,8 +42,15 @@ void MainWindow::connectControls() {
   const auto guarded = [this](void (Converter::*handler)()) {
     return [this, handler] { Guarded([this, handler] { (converter.*handler)(); }); };
   };
-  connect(control<CountryList>(ControlId::TreeView1), &QTreeWidget::itemSelectionChanged, this,
-          guarded(&Converter::SelectCountry));
+  auto* const list = control<CountryList>(ControlId::TreeView1);
+  connect(list, &QTreeWidget::itemSelectionChanged, this, [list, selectCountry = guarded(&Converter::SelectCountry)] {
+    if (ErrorBoxShowing()) {
+      list->restoreSelection();
+      return;
+    }
+    list->keepSelection();
+    selectCountry();
+  });
   connect(control<AmountEdit>(ControlId::EditDevise), &QLineEdit::textChanged, this,
           guarded(&Converter::ConvertCurrencyAmount));
   connect(control<AmountEdit>(ControlId::EditEuro), &QLineEdit::textChanged, this,
@@ -52,9 +59,14 @@ void MainWindow::connectControls() {
     connect(control<AmountEdit>(box), &AmountEdit::textRefused, this,
             [](const QString& message) { ReportError(message.toStdString()); });
   }
-  connect(control<LinkLabel>(ControlId::Label2), &LinkLabel::clicked, this,
-          [] { Guarded([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kAuthorUrl))); }); });
-  connect(control<CloseButton>(ControlId::Image3), &QAbstractButton::clicked, this, &QWidget::close);
+  // The link and the close picture are also pressed by assistive
+  // technology, which an error box does not block.
+  connect(control<LinkLabel>(ControlId::Label2), &LinkLabel::clicked, this, [] {
+    if (!ErrorBoxShowing()) Guarded([] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(kAuthorUrl))); });
+  });
+  connect(control<CloseButton>(ControlId::Image3), &QAbstractButton::clicked, this, [this] {
+    if (!ErrorBoxShowing()) close();
+  });
 }
 
 void MainWindow::centreOn(const QScreen& screen) {

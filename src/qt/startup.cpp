@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include "app_info.h"
+#include "qt/accessible_roles.h"
 #include "qt/amount_edit.h"
 #include "qt/link_label.h"
 
@@ -97,6 +98,7 @@ void PrepareApplication(QApplication& application) {
   application.setWindowIcon(icon);
   LinkLabel::installAccessibility();
   AmountEdit::installAccessibility();
+  InstallAccessibleRoles();
   RegisterTahoma();
   // The window's font for every widget, the entry boxes too, which would
   // otherwise first lay out in the desktop's editor font (two more fonts to

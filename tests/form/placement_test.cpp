@@ -20,5 +20,28 @@ TEST(CentredPosition, HalfTheSpareRoomRoundedDownNeverOffTheScreen) {
   }
 }
 
+// The hint of either box, at any height a tooltip takes (one line of up to
+// 24 px at twice the size), covers neither box, the units right of them nor
+// either result label.
+TEST(KeyHintPosition, LeavesTheAmountsUnitsAndResultsInSight) {
+  const auto overlaps = [](Rect a, Rect b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+  };
+  for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
+    for (const int height : {14, 20, 24}) {
+      const Rect boxRect = ControlOf(box).rect;
+      const Point at = KeyHintPosition(boxRect, height);
+      const Rect hint{at.x, at.y, 240, height};
+      EXPECT_EQ(at.x, boxRect.left);
+      for (const ControlId kept : {ControlId::EditDevise, ControlId::EditEuro, ControlId::LabelMonnaie,
+                                   ControlId::Euros, ControlId::LabelResultat1, ControlId::LabelResultat2}) {
+        EXPECT_FALSE(overlaps(hint, ControlOf(kept).rect))
+            << ControlOf(box).objectName << " hint " << height << " px covers " << ControlOf(kept).objectName;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kalto::form

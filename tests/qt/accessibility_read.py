@@ -10,9 +10,11 @@ Kalto runs under the Occitan locale, whose decimal mark is the comma.
   accessibility_read.py AUTHOR_URL KALTO_PID
 Prints 'N passed, N failed'."""
 
+import os
 import re
 import subprocess
 import sys
+import threading
 import time
 
 import pyatspi
@@ -47,6 +49,8 @@ check("the country list is named 'Pays'",
 texts = [name for name, _, _ in by_role.get("text", [])]
 check("the currency box is named by its direction (%r)" % texts, "Francs  >  Euros" in texts)
 check("the euro box is named by its direction", "Euros  >  Francs" in texts)
+check("the window is a frame named by its title",
+      any(name == "Kalto  v 1.2" for name, _, _ in by_role.get("frame", [])))
 check("the close disc is a button named 'Fermer'",
       any(name == "Fermer" for role in ("push button", "button") for name, _, _ in by_role.get(role, [])))
 check("the link is a link to the author's site",
@@ -126,17 +130,95 @@ def error_boxes():
     return [(node, [n.name for n in walk(node)]) for role, _, _, node in controls(app) if role in ("alert", "dialog")]
 
 
-# The other decimal mark is dropped, and the box's description says why
-# until the next key.
-euro_box.queryEditableText().setTextContents("")
-subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1",
-                "type", "--delay", "30", "12."], check=True)
+def our_windows():
+    """Kalto's windows on the screen but the main one."""
+    return [w for w in x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split() if w != main_window]
+
+
+def geometry(window):
+    """(x, y, width, height) of an X window, or None once it is gone."""
+    found = re.findall(r"-?\d+", x11("xdotool", "getwindowgeometry", "--shell", window))
+    return tuple(int(n) for n in found[1:5]) if len(found) >= 5 else None
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def extents(node):
+    return tuple(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
+
+
+main_window = x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split()[0]
 hint = "The decimal separator is ','."
-check("the box's description tells the mark (%r)" % description(euro_box),
-      wait_for(lambda: description(euro_box) == hint))
-subprocess.run(["xdotool", "type", "5"], check=True)
-check("the next key takes the hint away", wait_for(lambda: description(euro_box) == ""))
-check("the point was dropped under a comma locale (box %r)" % box_text(euro_box), box_text(euro_box) == "125")
+
+# The other decimal mark is dropped with a hint that stays 2.5 s after the
+# last dropped key, whatever is typed next (here at 60 ms a key), above the
+# box, clear of the amount and its result; screen readers hear it once per
+# burst, as a tooltip that shows and as the box's description.
+euro_box.queryEditableText().setTextContents("")
+# The listener hears the kinds in order; once Kalto sends it the second
+# (a focus change), it knows of the first.
+listener = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "atspi_events.py"),
+                             "object:state-changed:showing", "object:state-changed:focused"],
+                            stdout=subprocess.PIPE, text=True)
+heard = []
+
+
+def hear():
+    for line in listener.stdout:
+        heard.append(line.rstrip("\n").split("\t"))
+
+
+threading.Thread(target=hear, daemon=True).start()
+for _ in range(3):
+    for target in (box, euro_box):
+        tx, ty, tw, th = extents(target)
+        subprocess.run(["xdotool", "mousemove", str(tx + tw // 2), str(ty + th // 2), "click", "1"], check=True)
+    if wait_for(lambda: any(event[0] == "object:state-changed:focused" for event in heard), 2):
+        break
+check("a screen reader's listener hears Kalto", any(event[0] == "object:state-changed:focused" for event in heard))
+typing = subprocess.Popen(["xdotool", "type", "--delay", "120", "12...5678"])
+check("the hint shows", wait_for(lambda: len(our_windows()) == 1))
+shown_at = time.time()
+tip = our_windows()[0] if our_windows() else "0"
+typing.wait()
+check("the box's description tells the mark (%r)" % description(euro_box), description(euro_box) == hint)
+check("the point was dropped under a comma locale (box %r)" % box_text(euro_box),
+      wait_for(lambda: box_text(euro_box) == "125678"))
+check("the keys typed after it leave the hint showing", our_windows() == [tip])
+result_label = labelled(app, "Résultat en monnaie nationale")
+tip_rect = geometry(tip)
+check("the hint covers neither the box nor its result (%r)" % (tip_rect,),
+      tip_rect is not None and not overlaps(tip_rect, extents(euro_box))
+      and not overlaps(tip_rect, extents(result_label)))
+wait_for(lambda: our_windows() == [], 10)
+on_screen = time.time() - shown_at
+print("the hint showed %.2f s from the first dropped key, typing at 60 ms a key" % on_screen)
+check("it stays 2.5 s after the last dropped key (%.2f s)" % on_screen, on_screen >= 2.5)
+check("and goes with its description", wait_for(lambda: description(euro_box) == ""))
+listener.terminate()
+listener.wait()
+shows = [event for event in heard if len(event) == 4 and event[1] == "tool tip" and event[2] == hint and event[3] == "1"]
+check("a screen reader hears the tooltip once for the three dropped points (%r)" % heard, len(shows) == 1)
+
+# The hint follows the window when it moves (one more try whenever a slow
+# machine let it go before the move was seen).
+moved = False
+for _ in range(3):
+    subprocess.run(["xdotool", "type", "."], check=True)
+    if not wait_for(lambda: len(our_windows()) == 1):
+        break
+    tip = our_windows()[0]
+    before, window_before = geometry(tip), geometry(main_window)
+    subprocess.run(["xdotool", "windowmove", main_window, str(window_before[0] + 40), str(window_before[1] + 30)])
+    followed = lambda: (geometry(tip) is None or our_windows() == []
+                        or geometry(tip)[:2] == (before[0] + 40, before[1] + 30))
+    wait_for(followed)
+    moved = our_windows() != [] and geometry(tip)[:2] == (before[0] + 40, before[1] + 30)
+    if moved or our_windows() != []:
+        break
+check("the hint follows the window", moved)
 
 # A result's menu copies its amount without the unit.
 euro_box.queryEditableText().setTextContents("12")
@@ -168,9 +250,54 @@ subprocess.run(["xdotool", "key", "Return"], check=True)
 check("Return closes it", wait_for(lambda: not error_boxes()))
 check("and the box keeps its text", box_text(euro_box) == "2")
 
+
+def act(node, action):
+    """Does the node's named action over the bus; how long the call took."""
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    start = time.time()
+    actions.doAction(names.index(action))
+    return time.time() - start
+
+
+def running():
+    return os.path.exists("/proc/%s" % sys.argv[2]) and "zombie" not in x11("ps", "-o", "stat=", "-p", sys.argv[2])
+
+
+country = lambda: labelled(app, "Pays choisi").name
+cell = lambda name: next(node for role, n, _, node in controls(app) if role == "table cell" and n == name)
+close_disc = next(node for role, name, _, node in controls(app) if role == "push button" and name == "Fermer")
+currency_box = next(node for role, name, _, node in controls(app) if role == "text" and name == "Francs  >  Euros")
+currency_text = box_text(currency_box)
+
+# While the error box shows, nothing reaches the window from the bus: no
+# text, no country, no close; every call returns at once.
+euro_box.queryEditableText().setTextContents("abc")
+check("text that is no number brings the error box", wait_for(lambda: len(error_boxes()) == 1))
+currency_box.queryEditableText().setTextContents("xyz")
+toggled = act(cell("Allemagne"), "Toggle")
+pressed = act(close_disc, "Press")
+check("the bus calls return at once (%.2f s, %.2f s)" % (toggled, pressed), max(toggled, pressed) < 1 * SLOWDOWN)
+check("and bring no second box", not wait_for(lambda: len(error_boxes()) > 1, 1))
+check("the other box keeps its text (%r)" % box_text(currency_box), box_text(currency_box) == currency_text)
+check("the country stays (%r)" % country(), country() == "France")
+check("the close picture's Press did not end the program", running())
+subprocess.run(["xdotool", "key", "Return"], check=True)
+check("Return closes the one box", wait_for(lambda: not error_boxes()))
+check("and none follows", not wait_for(lambda: error_boxes() != [], 1))
+
+# A country chosen over the bus while a box holds no number: the call
+# returns at once, the country changes and one box says why.
+toggled = act(cell("Allemagne"), "Toggle")
+check("the list's Toggle returns at once (%.2f s)" % toggled, toggled < 1 * SLOWDOWN)
+check("one error box shows", wait_for(lambda: len(error_boxes()) == 1) and not wait_for(lambda: len(error_boxes()) > 1, 1))
+check("the country changed (%r)" % country(), country() == "Allemagne")
+subprocess.run(["xdotool", "key", "Return"], check=True)
+check("Return closes it", wait_for(lambda: not error_boxes()))
+euro_box.queryEditableText().setTextContents("2")
+
 # The error box belongs to Kalto's window, above it, even while another
 # program is active; minimised, it comes back.
-main_window = x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split()[0]
 other = subprocess.Popen(["xmessage", "-center", "another program"], stderr=subprocess.DEVNULL)
 other_window = ""
 if wait_for(lambda: x11("xdotool", "search", "--onlyvisible", "--class", "xmessage") != ""):
@@ -185,7 +312,7 @@ def activated(window):
 
 check("another program is active", wait_for(lambda: activated(other_window), 10))
 euro_box.queryEditableText().setTextContents("abc")
-ours = lambda: [w for w in x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split() if w != main_window]
+ours = our_windows
 check("the error box shows", wait_for(lambda: len(ours()) == 1))
 box_window = ours()[0] if ours() else "0"
 transient = x11("xprop", "-id", box_window, "WM_TRANSIENT_FOR")

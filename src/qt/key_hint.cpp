@@ -1,0 +1,65 @@
+#include "qt/key_hint.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+
+#include "form/entry_rules.h"
+#include "form/placement.h"
+#include "qt/tip_label.h"
+
+namespace kalto {
+
+KeyHint::KeyHint(QLineEdit* box) : QObject(box), box_(box) {
+  time_.setSingleShot(true);
+  time_.setTimerType(Qt::PreciseTimer);  // a coarse one may end it 5 % early
+  time_.setInterval(form::kDroppedKeyHintMs);
+  connect(&time_, &QTimer::timeout, this, &KeyHint::hide);
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyHint::followFocus);
+}
+
+void KeyHint::show(const QString& text) {
+  if (QApplication::activeModalWidget() != nullptr) return;
+  time_.start();
+  if (tip_ != nullptr && tip_->isVisible() && tip_->text() == text) return;  // the same burst
+  if (tip_ == nullptr) {
+    tip_ = NewTipLabel(box_, "separatorHint");
+    box_->window()->installEventFilter(this);
+  }
+  tip_->setText(text);
+  tip_->adjustSize();
+  place();
+  tip_->show();
+  // Qt tells assistive technology of no tooltip that shows; this one is.
+  QAccessibleEvent shown(tip_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+  box_->setAccessibleDescription(text);
+}
+
+void KeyHint::hide() {
+  time_.stop();
+  if (tip_ == nullptr || !tip_->isVisible()) return;
+  tip_->hide();
+  box_->setAccessibleDescription({});
+}
+
+void KeyHint::place() {
+  const QRect box = box_->geometry();
+  const form::Point at = form::KeyHintPosition({box.left(), box.top(), box.width(), box.height()}, tip_->height());
+  tip_->move(box_->parentWidget()->mapToGlobal(QPoint(at.x, at.y)));
+}
+
+bool KeyHint::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move && tip_->isVisible()) place();
+  return QObject::eventFilter(watched, event);
+}
+
+// An error box takes the focus from the window; so does another program.
+void KeyHint::followFocus(QWindow* focused) {
+  if (focused != box_->window()->windowHandle()) hide();
+}
+
+}  // namespace kalto
