@@ -9,6 +9,7 @@
 #include "form/entry_rules.h"
 #include "form/hints.h"
 #include "form/layout.h"
+#include "form/placement.h"
 #include "form/texts.h"
 #include "web/json.h"
 
@@ -90,6 +91,7 @@ std::string LayoutJson(const NumberFormat& format) {
   json += ",\"hintDelayMs\":" + std::to_string(form::kHintDelayMs) +
           ",\"hintShownMs\":" + std::to_string(form::kHintShownMs) +
           ",\"droppedKeyHintMs\":" + std::to_string(form::kDroppedKeyHintMs) +
+          ",\"keyHintGap\":" + std::to_string(form::kKeyHintGap) +
           ",\"maxAmountLength\":" + std::to_string(form::kMaxAmountLength);
   json += ",\"textSources\":{\"paste\":" + std::to_string(static_cast<int>(form::TextSource::Paste)) +
           ",\"drop\":" + std::to_string(static_cast<int>(form::TextSource::Drop)) +

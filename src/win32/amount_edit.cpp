@@ -6,7 +6,9 @@
 #include <variant>
 
 #include "form/entry_rules.h"
+#include "form/placement.h"
 #include "win32/clipboard.h"
+#include "win32/error_box.h"
 #include "win32/wide_text.h"
 
 namespace kalto::win32 {
@@ -37,10 +39,20 @@ LRESULT CALLBACK AmountEdit::Procedure(HWND, UINT message, WPARAM wParam, LPARAM
 
 LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_KEYDOWN:
-      HideHint();  // any key takes the last one's hint away
-      keypadDecimal_ = wParam == VK_DECIMAL;
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+      if (ErrorBoxShowing()) return 0;  // nothing changes a box under the error box
       break;
+    default: break;
+  }
+  switch (message) {
+    case WM_KEYDOWN: keypadDecimal_ = wParam == VK_DECIMAL; break;
     case WM_CHAR: return Typed(wParam, lParam);
     case WM_PASTE: Paste(); return 0;
     case WM_TIMER:
@@ -94,9 +106,12 @@ void AmountEdit::Paste() {
   SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(piece.c_str()));
 }
 
-// Below the box, in the system's tooltip; screen readers read a tooltip as
-// it shows.
+// Above the box, in the system's tooltip, until some time after the last
+// dropped key; screen readers read a tooltip as it shows, so the same hint
+// again only restarts its time.
 void AmountEdit::ShowHint(const std::wstring& text) {
+  SetTimer(edit_, kHintTimer, form::kDroppedKeyHintMs, nullptr);
+  if (hintShown_ && text == hintText_) return;
   if (hint_ == nullptr) {
     hint_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
                             0, edit_, nullptr, nullptr, nullptr);
@@ -115,15 +130,28 @@ void AmountEdit::ShowHint(const std::wstring& text) {
   tool.uId = reinterpret_cast<UINT_PTR>(edit_);
   tool.lpszText = hintText_.data();
   SendMessageW(hint_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  RECT box{};
-  GetWindowRect(edit_, &box);
-  SendMessageW(hint_, TTM_TRACKPOSITION, 0, MAKELPARAM(box.left, box.bottom + 2));
   SendMessageW(hint_, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-  SetTimer(edit_, kHintTimer, form::kDroppedKeyHintMs, nullptr);
+  PlaceHint();  // once shown, the tooltip has its size
+  hintShown_ = true;
+}
+
+void AmountEdit::PlaceHint() {
+  if (hint_ == nullptr) return;
+  RECT box{}, tip{};
+  GetWindowRect(edit_, &box);
+  GetWindowRect(hint_, &tip);
+  const form::Point at =
+      form::KeyHintPosition({box.left, box.top, box.right - box.left, box.bottom - box.top}, tip.bottom - tip.top);
+  SendMessageW(hint_, TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));
+}
+
+void AmountEdit::WindowMoved() {
+  if (hintShown_) PlaceHint();
 }
 
 void AmountEdit::HideHint() {
   KillTimer(edit_, kHintTimer);
+  hintShown_ = false;
   if (hint_ == nullptr) return;
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;

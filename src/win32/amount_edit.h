@@ -5,8 +5,9 @@
 // among the dropped); the keypad's decimal key types the separator; a paste
 // (the context menu, Shift+Insert) is taken up to its first line break, or
 // refused whole with the error box when the box would grow too long; the
-// other decimal mark, dropped, shows a hint below the box for 2.5 s or until
-// the next key.
+// other decimal mark or a sign, dropped, shows a hint above the box until
+// 2.5 s after the last dropped key or the box loses the focus (to the
+// error box too). Nothing changes the box while the error box shows.
 
 #include <windows.h>
 
@@ -27,6 +28,9 @@ class AmountEdit {
   AmountEdit& operator=(const AmountEdit&) = delete;
   ~AmountEdit();
 
+  // The window moved: the hint follows it.
+  void WindowMoved();
+
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self);
@@ -35,6 +39,7 @@ class AmountEdit {
   void Paste();
   void ShowHint(const std::wstring& text);
   void HideHint();
+  void PlaceHint();
 
   HWND edit_;
   const NumberFormat& format_;
@@ -42,6 +47,7 @@ class AmountEdit {
   bool keypadDecimal_ = false;  // the next character comes from the keypad's decimal key
   HWND hint_ = nullptr;         // a tracking tooltip, once shown
   std::wstring hintText_;
+  bool hintShown_ = false;
 };
 
 }  // namespace kalto::win32

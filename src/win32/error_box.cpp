@@ -6,9 +6,17 @@
 
 namespace kalto::win32 {
 
+namespace {
+bool showing = false;
+}  // namespace
+
 void ReportError(HWND owner, const std::string& message) {
   if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
+  showing = true;
   MessageBoxW(owner, Wide(form::ErrorBoxText(message)).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
+  showing = false;
 }
+
+bool ErrorBoxShowing() { return showing; }
 
 }  // namespace kalto::win32

@@ -15,6 +15,12 @@ namespace kalto::win32 {
 
 void ReportError(HWND owner, const std::string& message);
 
+// Whether the error box shows. The window is disabled under it, but
+// messages sent to its controls (a screen reader sets a box's text or
+// selects a country) still arrive: they are refused until it closes, so
+// one box shows at a time.
+bool ErrorBoxShowing();
+
 template <typename Handler>
 void Guarded(HWND owner, Handler&& handler) {
   try {

@@ -103,6 +103,7 @@ void MainWindow::Convert(form::ControlId box) {
 }
 
 void MainWindow::Command(HWND from, WORD code) {
+  if (ErrorBoxShowing() && code == STN_CLICKED) return;
   if ((from == control(ControlId::EditDevise) || from == control(ControlId::EditEuro)) && code == EN_CHANGE) {
     Convert(EntryOf(from)->id);
   } else if (from == control(ControlId::Label2) && code == STN_CLICKED) {
@@ -116,9 +117,10 @@ bool MainWindow::Notify(const NMHDR& header, LRESULT& result) {
   if (header.hwndFrom != control(ControlId::TreeView1)) return false;
   if (header.code == TVN_SELCHANGINGW) {
     // The tree selects its first item when it first takes the focus; no
-    // country is selected until the user chooses one.
+    // country is selected until the user chooses one, and none while the
+    // error box shows.
     const auto& change = reinterpret_cast<const NMTREEVIEWW&>(header);
-    result = change.itemOld.hItem == nullptr && change.action == TVC_UNKNOWN ? TRUE : FALSE;
+    result = (change.itemOld.hItem == nullptr && change.action == TVC_UNKNOWN) || ErrorBoxShowing() ? TRUE : FALSE;
     return true;
   }
   if (header.code == TVN_SELCHANGEDW) {
@@ -247,6 +249,11 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_DPICHANGED: DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
+    case WM_MOVE:
+      for (AmountEdit* edit : {currencyEdit_.get(), euroEdit_.get()}) {
+        if (edit != nullptr) edit->WindowMoved();
+      }
+      return 0;
     case WM_CLOSE: DestroyWindow(window_); return 0;
     case WM_DESTROY:
       painter_.ReleaseBackground();

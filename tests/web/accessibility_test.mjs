@@ -87,9 +87,28 @@ await runChecks([
     }));
     check(roles.join(' ') === 'LabelResultat1:status:polite LabelResultat2:status:polite keyHint:status:assertive',
       roles.join(' '));
+    // The hint stays while digits follow (60 ms a key), above the box, clear
+    // of the amount and its result, and its live region is written once
+    // for a burst of dropped keys.
+    await page.evaluate(() => {
+      window.hintWrites = 0;
+      new MutationObserver(() => { window.hintWrites += 1; })
+        .observe(document.getElementById('keyHint'), { childList: true, characterData: true, subtree: true });
+    });
     await page.focus('#EditEuro');
-    await page.keyboard.type('1.');
+    await page.keyboard.type('1...25', { delay: 60 });
     check(await page.textContent('#keyHint') === "The decimal separator is ','.", 'the hint');
+    check(await page.isVisible('#keyHint'), 'the hint went at the next key');
+    const overlaps = await page.evaluate(() => {
+      const hint = document.getElementById('keyHint').getBoundingClientRect();
+      return ['EditEuro', 'LabelResultat2', 'Euros'].filter((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return hint.left < r.right && r.left < hint.right && hint.top < r.bottom && r.top < hint.bottom;
+      });
+    });
+    check(overlaps.length === 0, `the hint covers ${overlaps}`);
+    check(await page.evaluate(() => window.hintWrites) === 1,
+      `the hint was written ${await page.evaluate(() => window.hintWrites)} times for one burst`);
     const client = await context.newCDPSession(page);
     const { nodes } = await client.send('Accessibility.getFullAXTree');
     // A name drawn from another element's text has its blanks collapsed.

@@ -431,9 +431,9 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   program.Settle();
   DWORD kaltoProcess = 0;
   GetWindowThreadProcessId(main, &kaltoProcess);
-  std::string hint;
+  HWND tip = nullptr;
   const auto hintShowing = [&] {
-    HWND tip = nullptr;
+    tip = nullptr;
     while ((tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) != nullptr) {
       DWORD owner = 0;
       GetWindowThreadProcessId(tip, &owner);
@@ -443,6 +443,13 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   };
   Check(WaitFor(hintShowing), "a hint shows for the dropped point");
   Check(TextOf(currency) == "1000", "and the point is dropped");
+  // Above the box, clear of the amount and its result.
+  RECT tipRect{}, boxRect{}, resultRect{}, overlap{};
+  GetWindowRect(tip, &tipRect);
+  GetWindowRect(currency, &boxRect);
+  GetWindowRect(program.control(ControlId::LabelResultat1), &resultRect);
+  Check(tipRect.bottom <= boxRect.top && !IntersectRect(&overlap, &tipRect, &resultRect),
+        "the hint shows above the box, clear of its result");
 
   // Copy from a result's menu: its amount without the unit.
   SetClipboardText(L"nothing");
@@ -468,6 +475,14 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
     Check(BoxText(boxes.front()) == "'12a' is not a valid floating point value.", "its text");
     Check(GetWindow(boxes.front(), GW_OWNER) == main, "it belongs to the main window");
     Check(!IsWindowEnabled(main), "the main window waits");
+    // What a screen reader sends under the box changes nothing and brings
+    // no second box.
+    HWND euro = program.control(ControlId::EditEuro);
+    const std::string euroText = TextOf(euro);
+    SendMessageW(euro, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xyz"));
+    program.Settle();
+    Check(TextOf(euro) == euroText && program.MessageBoxes().size() == 1,
+          "text set under the error box is refused (" + TextOf(euro) + ")");
     PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
     Check(WaitFor([&] { return program.MessageBoxes().empty(); }), "Return closes it");

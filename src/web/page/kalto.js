@@ -304,7 +304,6 @@ function wireBox(box) {
   let composing = null;  // the box before an input method's composition
 
   box.addEventListener('keydown', (event) => {
-    hideKeyHint();
     if (event.isComposing) return;
     if (event.code === 'NumpadDecimal' && [...event.key].length === 1) {
       event.preventDefault();
@@ -362,6 +361,7 @@ const hoverHint = document.getElementById('hoverHint');
 const keyHint = document.getElementById('keyHint');
 let hoverTimer = 0;
 let keyHintTimer = 0;
+let keyHintBox = null;  // the box whose hint shows
 
 // Shows a hint or the menu at (x, y), kept within the viewport.
 function showAt(hint, x, y) {
@@ -412,12 +412,24 @@ function wireHoverHint(element, text) {
   element.addEventListener('contextmenu', (event) => { if (event.pointerType === 'touch') event.preventDefault(); });
 }
 
+// Why a key was dropped: above the box, clear of the amount and its result,
+// until some time after the last dropped key, whatever is typed between.
+// The same hint again only restarts its time: a live region would read it
+// out at every repeated key.
 function showKeyHint(box, text) {
-  const rect = box.getBoundingClientRect();
-  keyHint.textContent = text;
-  showAt(keyHint, rect.left, rect.bottom + 2);
+  if (errorBox.open) return;
   clearTimeout(keyHintTimer);
   keyHintTimer = setTimeout(hideKeyHint, layout.droppedKeyHintMs);
+  if (!keyHint.hidden && keyHint.textContent === text && keyHintBox === box) return;
+  keyHintBox = box;
+  keyHint.textContent = text;
+  placeKeyHint();
+}
+
+function placeKeyHint() {
+  const rect = keyHintBox.getBoundingClientRect();
+  keyHint.hidden = false;
+  showAt(keyHint, rect.left, rect.top - layout.keyHintGap - keyHint.offsetHeight);
 }
 
 function hideKeyHint() {
@@ -577,6 +589,9 @@ async function start() {
   wireClose(byName('Image3'));
   addEventListener('resize', fit);
   addEventListener('blur', hideHoverHint);
+  for (const moved of ['resize', 'scroll']) {
+    addEventListener(moved, () => { if (!keyHint.hidden) placeKeyHint(); }, {passive: true});
+  }
   document.addEventListener('keydown', hideHoverHint, true);
   fit();
   await document.fonts.load(`11px "Kalto Tahoma"`).catch(() => {});
