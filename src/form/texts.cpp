@@ -1,6 +1,8 @@
 #include "form/texts.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "form/utf.h"
 
@@ -42,6 +44,57 @@ std::string Visible(std::string_view text) {
   return out;
 }
 
+// The message's code points, each with its UTF-8 sequence.
+std::vector<std::string_view> Characters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = DecodeUtf8(text, at).length;
+    characters.push_back(text.substr(at, length));
+    at += length;
+  }
+  return characters;
+}
+
+bool PartOfANumber(std::string_view character) {
+  return (character.size() == 1 &&
+          std::string_view("0123456789+-.,eE ").find(character[0]) != std::string_view::npos) ||
+         character == "\u066B";  // the Arabic decimal separator
+}
+
+// What the note of a shortened message says of the amount in quotes of a
+// conversion's message (the whole message when it has none).
+std::string ShortenedNote(std::string_view message) {
+  constexpr std::string_view kTail = "' is not a valid floating point value";
+  std::string_view amount = message;
+  if (message.size() >= kTail.size() + 1 && message.front() == '\'' && message.ends_with(kTail)) {
+    amount = message.substr(1, message.size() - kTail.size() - 1);
+  }
+  const std::vector<std::string_view> characters = Characters(amount);
+  std::string note = "(Shortened: the amount has " + std::to_string(characters.size()) + " characters";
+  const auto stray = std::find_if_not(characters.begin(), characters.end(), PartOfANumber);
+  if (stray != characters.end()) {
+    note += "; the first that is no part of a number is '" + Visible(*stray) + "', at position " +
+            std::to_string(stray - characters.begin() + 1);
+  }
+  return note + ".)";
+}
+
+// Breaks runs of more than kLineLength characters without a blank.
+std::string BrokenLines(std::string_view text) {
+  std::string out;
+  std::size_t run = 0;
+  for (const std::string_view character : Characters(text)) {
+    if (character == " " || character == "\n") {
+      run = 0;
+    } else if (++run > kLineLength) {
+      out += '\n';
+      run = 1;
+    }
+    out += character;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string TextTooLongMessage(std::size_t length, std::size_t limit) {
@@ -63,6 +116,18 @@ std::string ErrorBoxText(std::string_view message) {
   std::string text(message);
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return Visible(text);
+}
+
+std::string DisplayedErrorText(std::string_view message) {
+  const std::vector<std::string_view> characters = Characters(message);
+  if (characters.size() <= 2 * kKeptEnds + 1) return BrokenLines(ErrorBoxText(message));
+  // Where the head's last character ends and the tail's first begins.
+  const auto offset = [&](std::size_t character) {
+    return static_cast<std::size_t>(characters[character].data() - message.data());
+  };
+  const std::string kept = ErrorBoxText(std::string(message.substr(0, offset(kKeptEnds))) + " \u2026 " +
+                                        std::string(message.substr(offset(characters.size() - kKeptEnds))));
+  return BrokenLines(kept) + "\n" + ShortenedNote(message);
 }
 
 }  // namespace kalto::form

@@ -64,4 +64,19 @@ std::string SignHint(char sign);
 //   "'12,5\u200B' is not ..." -> "'12,5<U+200B>' is not ... value."
 std::string ErrorBoxText(std::string_view message);
 
+// The error box's text as a message box lays it out at once, on any
+// screen: ErrorBoxText's, but a message longer than 2 * kKeptEnds + 1
+// characters keeps its first and last kKeptEnds characters joined by
+// " … ", and a line after it says so: how many characters the amount in
+// quotes has and the first of them that is no part of a number (a digit,
+// a sign, a decimal mark, an exponent's E or a blank) with its position,
+// so that the user can find it in the text pasted. Runs of more than
+// kLineLength characters without a blank are broken into lines.
+//   "'7...7x7...7' is not a valid floating point value" (1001 characters in quotes, x the 501st)
+//     -> "'777...\n777 … 777...\n777' is not a valid floating point value.\n(Shortened: the amount
+//         has 1001 characters; the first that is no part of a number is 'x', at position 501.)"
+inline constexpr std::size_t kKeptEnds = 400;
+inline constexpr std::size_t kLineLength = 60;
+std::string DisplayedErrorText(std::string_view message);
+
 }  // namespace kalto::form

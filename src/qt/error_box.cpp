@@ -18,9 +18,6 @@
 namespace kalto {
 namespace {
 
-constexpr qsizetype kKeptEnds = 400;   // characters kept at each end of a long message
-constexpr qsizetype kLineLength = 60;  // longest run without a blank on one line
-
 ErrorBoxPresenter& Presenter() {
   static ErrorBoxPresenter presenter;
   return presenter;
@@ -43,27 +40,6 @@ void Present(const QString& caption, const QString& text, QWidget* owner) {
   showing = true;
   QObject::connect(box, &QDialog::finished, [] { showing = false; });
   box->show();
-}
-
-// A text that a message box lays out at once and that fits on a screen: a
-// long one keeps its two ends, and runs without a blank are broken.
-QString Displayable(QString text) {
-  if (text.size() > 2 * kKeptEnds + 1) {
-    text = text.left(kKeptEnds) + QStringLiteral(" \u2026 ") + text.right(kKeptEnds);
-  }
-  QString out;
-  out.reserve(text.size() + text.size() / kLineLength);
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    if (c.isSpace()) {
-      run = 0;
-    } else if (++run > kLineLength) {
-      out += u'\n';
-      run = 1;
-    }
-    out += c;
-  }
-  return out;
 }
 
 // Puts the box back whenever the window manager minimises it: some (openbox)
@@ -126,9 +102,7 @@ std::unique_ptr<QMessageBox> NewErrorBox(const QString& caption, const QString& 
   return box;
 }
 
-QString ErrorBoxText(const std::string& message) {
-  return Displayable(QString::fromStdString(form::ErrorBoxText(message)));
-}
+QString ErrorBoxText(const std::string& message) { return QString::fromStdString(form::DisplayedErrorText(message)); }
 
 QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().left(255); }
 
@@ -146,7 +120,7 @@ void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move
 void ShowApplicationError(const std::exception& failure) {
   const std::string text = form::ApplicationErrorText(failure, QApplication::applicationName().toStdString());
   const QString caption = ToQString(form::kApplicationErrorCaption);
-  const QString shown = Displayable(ToQString(text));
+  const QString shown = QString::fromStdString(text);  // the program's own short messages
   if (Presenter()) {
     Presenter()(caption, shown);
     return;

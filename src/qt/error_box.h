@@ -14,13 +14,9 @@ class QWidget;
 
 namespace kalto {
 
-// The box's text for a failure message: the form's text for it
-// (form/texts.h: a full stop after a last byte above "."), as a message box
-// lays it out at once: a message too long for that keeps its beginning and
-// its end, joined by an ellipsis, and very long runs without a blank are
-// broken into lines that fit a screen.
+// The box's text for a failure message, as a message box lays it out at
+// once (form::DisplayedErrorText).
 //   "'12a' is not a valid floating point value" -> "... value."
-//   "Done." -> "Done."
 QString ErrorBoxText(const std::string& message);
 
 // The box's caption: the application title, at most 255 characters.

@@ -26,7 +26,7 @@ void WebWindow::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    ShowError(kMakerUrl, form::ErrorBoxText(form::FailureMessage(failure)));
+    ShowError(kMakerUrl, form::DisplayedErrorText(form::FailureMessage(failure)));
   }
 }
 
@@ -68,7 +68,7 @@ void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selec
   selection = form::Within(selection, text.size());
   const auto outcome = form::InsertText(text, selection, form::Utf16(incoming), source, format_);
   if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
-    ShowError(kMakerUrl, form::ErrorBoxText(refusal->message));
+    ShowError(kMakerUrl, form::DisplayedErrorText(refusal->message));
     return;
   }
   const auto& insertion = std::get<form::Insertion>(outcome);

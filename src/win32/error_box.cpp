@@ -13,7 +13,7 @@ bool showing = false;
 void ReportError(HWND owner, const std::string& message) {
   if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
   showing = true;
-  MessageBoxW(owner, Wide(form::ErrorBoxText(message)).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
+  MessageBoxW(owner, Wide(form::DisplayedErrorText(message)).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
   showing = false;
 }
 

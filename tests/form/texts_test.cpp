@@ -47,5 +47,36 @@ TEST(CopiedAmount, IsTheResultWithoutItsUnit) {
   EXPECT_EQ(CopiedAmount("0"), "0");
 }
 
+// A message too long for a box keeps both ends in lines that fit, and a
+// note says where the amount's first stray character is.
+TEST(DisplayedErrorText, ShortensALongMessageAndNamesItsFirstStrayCharacter) {
+  const auto conversion = [](const std::string& amount) {
+    return "'" + amount + "' is not a valid floating point value";
+  };
+  const std::string sevens(500, '7');
+  struct Case {
+    std::string message, note;
+  };
+  const Case cases[] = {
+      {conversion(sevens + "x" + sevens),
+       "(Shortened: the amount has 1001 characters; the first that is no part of a number is 'x', at position 501.)"},
+      {conversion(sevens + ",5E+3 -" + sevens + "\u200B"),
+       "(Shortened: the amount has 1008 characters; the first that is no part of a number is '<U+200B>', at "
+       "position 1008.)"},
+      {conversion(std::string(1'000'000, '7')), "(Shortened: the amount has 1000000 characters.)"},
+      {conversion("é" + sevens + sevens),
+       "(Shortened: the amount has 1001 characters; the first that is no part of a number is 'é', at position 1.)"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = DisplayedErrorText(c.message);
+    EXPECT_TRUE(text.ends_with("' is not a valid floating point value.\n" + c.note)) << text.substr(text.size() - 200);
+    EXPECT_TRUE(text.starts_with(c.message.substr(0, 40))) << text.substr(0, 80);
+    EXPECT_NE(text.find(" \u2026 "), std::string::npos);
+    EXPECT_LT(text.size(), 1100u);
+  }
+  EXPECT_EQ(DisplayedErrorText(conversion("12a")), "'12a' is not a valid floating point value.");
+  EXPECT_EQ(DisplayedErrorText(std::string(61, '7')), std::string(60, '7') + "\n7.");
+}
+
 }  // namespace
 }  // namespace kalto::form

@@ -15,7 +15,7 @@ TEST(ErrorBoxText, KeepsBothEndsOfAHugeMessageInLinesThatFit) {
   const std::string pasted = "<b>" + std::string(1'000'000, '7') + "</b>";
   const QString text = ErrorBoxText("'" + pasted + "' is not a valid floating point value");
   EXPECT_LT(text.size(), 2000);
-  QString joined = text;
+  QString joined = text.section(u'\n', 0, -2);  // the last line says it was shortened
   joined.remove(u'\n');
   EXPECT_TRUE(joined.startsWith("'<b>777"));
   EXPECT_TRUE(joined.endsWith("</b>' is not a valid floating point value."));

@@ -22,7 +22,7 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
     boxes.clear();
     Paste(edit("EditEuro"), pasted);
     ASSERT_EQ(boxes.size(), 1U) << pasted.left(40).toStdString();
-    QString shown = boxes[0].text;
+    QString shown = boxes[0].text.section(u'\n', 0, boxes[0].text.contains("\n(Shortened") ? -2 : -1);
     shown.remove(u'\n');
     if (pasted == "1E400") {
       EXPECT_EQ(shown, "Floating point overflow.");
@@ -32,6 +32,15 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
     }
     EXPECT_EQ(text("LabelResultat2"), "0");
   }
+}
+
+// A paste too long to show whole says where its stray character is.
+TEST_F(HostilePasteTest, AShortenedMessageNamesTheFirstStrayCharacter) {
+  Paste(edit("EditEuro"), QString(500, u'7') + "x" + QString(500, u'7'));
+  ASSERT_EQ(boxes.size(), 1U);
+  EXPECT_TRUE(boxes[0].text.endsWith(
+      "\n(Shortened: the amount has 1001 characters; the first that is no part of a number is 'x', at position 501.)"))
+      << boxes[0].text.right(120).toStdString();
 }
 
 TEST_F(HostilePasteTest, TenMegabytesAreRefusedWholeAndReported) {
