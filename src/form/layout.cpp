@@ -111,6 +111,8 @@ std::string_view AccessibleDescription(ControlId id) {
 
 bool OffersCopy(ControlId id) { return id == LabelResultat1 || id == LabelResultat2; }
 
+ControlId ResultOf(ControlId box) { return box == EditDevise ? LabelResultat1 : LabelResultat2; }
+
 ControlId BoxOf(AmountBox box) { return box == AmountBox::Currency ? EditDevise : EditEuro; }
 
 }  // namespace kalto::form

@@ -114,8 +114,10 @@ std::string StartText(const Control& control, const NumberFormat& format);
 ControlId ShownBy(Display display);
 ControlId BoxOf(AmountBox box);
 
-// The two result labels offer their amount to copy (a right click, "Copy").
+// The two result labels offer their amount to copy (a right click, "Copy");
+// each entry box's menu offers its result too (the keyboard's way to it).
 bool OffersCopy(ControlId id);
+ControlId ResultOf(ControlId box);  // EditDevise -> LabelResultat1, EditEuro -> LabelResultat2
 
 // What assistive technology reads of a control beyond its text: the
 // list's and the close picture's names, the changing labels' descriptions;

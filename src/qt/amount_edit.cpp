@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <variant>
 
+#include "form/texts.h"
+
 #include "qt/amount_edit_accessible.h"
 #include "qt/device_frame.h"
 #include "qt/error_box.h"
+#include "qt/form_label.h"
 
 namespace kalto {
 namespace {
@@ -68,7 +71,14 @@ void AmountEdit::paintEvent(QPaintEvent* event) {
   DrawDeviceFrame(painter, rect(), palette().color(QPalette::WindowText));
 }
 
+void AmountEdit::offerCopyOf(FormLabel* result) { result_ = result; }
+
 void AmountEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {  // the menu, as the menu key
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, cursorRect().center(), mapToGlobal(cursorRect().center()));
+    contextMenuEvent(&menu);
+    return;
+  }
   const QString text = event->text();
   if (text.isEmpty() && event->matches(QKeySequence::Paste)) {  // Shift+Insert
     pasteFrom(QClipboard::Clipboard);
@@ -153,10 +163,20 @@ void AmountEdit::pasteFrom(QClipboard::Mode mode) {
 }
 
 // The standard menu, with its shortcuts, its Paste through the same rules
-// as every paste.
+// as every paste, under a first entry that copies the box's result.
 void AmountEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (result_ != nullptr) {
+    const QString amount = QString::fromStdString(form::CopiedAmount(result_->text().toStdString()));
+    auto* copyResult = new QAction(FormLabel::copyActionText().remove(u'&') + " " + amount, menu);
+    copyResult->setObjectName("copyResult");
+    copyResult->setEnabled(!amount.isEmpty());
+    connect(copyResult, &QAction::triggered, result_, &FormLabel::copyAmount);
+    QAction* first = menu->actions().value(0);
+    menu->insertAction(first, copyResult);
+    menu->insertSeparator(first);
+  }
   for (QAction* action : menu->actions()) {
     if (IsPasteAction(*action)) {
       disconnect(action, &QAction::triggered, nullptr, nullptr);

@@ -22,6 +22,8 @@
 
 namespace kalto {
 
+class FormLabel;
+
 class AmountEdit : public QLineEdit {
   Q_OBJECT
 
@@ -35,6 +37,10 @@ class AmountEdit : public QLineEdit {
 
   // Describes every AmountEdit to assistive technology; called once at start.
   static void installAccessibility();
+
+  // The label of the box's result, which the box's menu offers to copy
+  // (the way to it without a mouse: the menu key or Shift+F10).
+  void offerCopyOf(FormLabel* result);
 
  signals:
   // Text that arrived in one piece was refused; `message` says why.
@@ -56,6 +62,7 @@ class AmountEdit : public QLineEdit {
 
   NumberFormat format_;
   KeyHint hint_;
+  FormLabel* result_ = nullptr;
 };
 
 }  // namespace kalto

@@ -1,5 +1,6 @@
 #include "qt/form_label.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -51,6 +52,26 @@ LineMetrics MetricsOf(const QFont& font) {
   return known[key] = Measure(font);
 }
 
+// A result label to assistive technology: its text, and an action that
+// copies its amount, as its menu does.
+class ResultAccessible : public QAccessibleWidget {
+ public:
+  explicit ResultAccessible(FormLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(kind);
+  }
+  QStringList actionNames() const override { return {copyAction()}; }
+  void doAction(const QString& action) override {
+    if (action == copyAction()) static_cast<const FormLabel*>(widget())->copyAmount();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  static QString copyAction() { return FormLabel::copyActionText().remove(u'&'); }
+};
+
 }  // namespace
 
 FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(sizing) {
@@ -63,6 +84,23 @@ FormLabel::FormLabel(Sizing sizing, QWidget* parent) : QLabel(parent), sizing_(s
 
 void FormLabel::offerCopy() { offersCopy_ = true; }
 
+bool FormLabel::offersCopy() const { return offersCopy_; }
+
+void FormLabel::copyAmount() const {
+  const QString amount = QString::fromStdString(form::CopiedAmount(text().toStdString()));
+  QApplication::clipboard()->setText(amount, QClipboard::Clipboard);
+  if (QApplication::clipboard()->supportsSelection()) QApplication::clipboard()->setText(amount, QClipboard::Selection);
+}
+
+QString FormLabel::copyActionText() { return QLineEdit::tr("&Copy"); }
+
+void FormLabel::installAccessibility() {
+  QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+    auto* label = qobject_cast<FormLabel*>(object);
+    return label != nullptr && label->offersCopy() ? new ResultAccessible(label) : nullptr;
+  });
+}
+
 void FormLabel::contextMenuEvent(QContextMenuEvent* event) {
   if (!offersCopy_) {
     QLabel::contextMenuEvent(event);
@@ -70,13 +108,7 @@ void FormLabel::contextMenuEvent(QContextMenuEvent* event) {
   }
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  // The entry boxes' own menu's label for it.
-  menu->addAction(QLineEdit::tr("&Copy"), this, [this] {
-    const QString amount = QString::fromStdString(form::CopiedAmount(text().toStdString()));
-    QApplication::clipboard()->setText(amount, QClipboard::Clipboard);
-    if (QApplication::clipboard()->supportsSelection())
-      QApplication::clipboard()->setText(amount, QClipboard::Selection);
-  });
+  menu->addAction(copyActionText(), this, &FormLabel::copyAmount);
   menu->popup(event->globalPos());
   event->accept();
 }

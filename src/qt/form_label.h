@@ -24,8 +24,17 @@ class FormLabel : public QLabel {
   void setText(const QString& text);
 
   // A right click offers "Copy", which puts the label's amount (its text
-  // without the unit) on the clipboard, and on the X primary selection.
+  // without the unit) on the clipboard, and on the X primary selection;
+  // assistive technology finds the same as the label's "Copy" action.
   void offerCopy();
+  bool offersCopy() const;
+  void copyAmount() const;
+  // "Copy" as the entry boxes' own menu says it, in the desktop's language.
+  static QString copyActionText();
+
+  // Describes the labels that offer a copy to assistive technology; called
+  // once at start.
+  static void installAccessibility();
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;

@@ -111,8 +111,8 @@ void MainWindow::createControls(const NumberFormat& format) {
     widget->setGeometry(ToQRect(entry.rect));
     // After the stored rectangle: an auto-sized label measures its start text.
     if (auto* label = qobject_cast<FormLabel*>(widget)) {
+      if (form::OffersCopy(entry.id)) label->offerCopy();  // before any text: it shapes the accessible interface
       label->setText(ToQString(form::StartText(entry, format)));
-      if (form::OffersCopy(entry.id)) label->offerCopy();
     }
     if (entry.cursor != form::Cursor::Default) widget->setCursor(CursorShape(entry.cursor));
     if (entry.tabOrder < 0) {
@@ -137,6 +137,9 @@ void MainWindow::createControls(const NumberFormat& format) {
     if (const auto said = form::AccessibleDescription(entry.id); !said.empty()) {
       widget->setAccessibleDescription(ToQString(said));
     }
+  }
+  for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
+    control<AmountEdit>(box)->offerCopyOf(control<FormLabel>(form::ResultOf(box)));
   }
   control<QLabel>(ControlId::LabelDevise)->setBuddy(control<QWidget>(ControlId::EditDevise));
   control<QLabel>(ControlId::LabelEuro)->setBuddy(control<QWidget>(ControlId::EditEuro));

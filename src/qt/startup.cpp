@@ -14,6 +14,7 @@
 #include "app_info.h"
 #include "qt/accessible_roles.h"
 #include "qt/amount_edit.h"
+#include "qt/form_label.h"
 #include "qt/link_label.h"
 
 namespace kalto {
@@ -98,6 +99,7 @@ void PrepareApplication(QApplication& application) {
   application.setWindowIcon(icon);
   LinkLabel::installAccessibility();
   AmountEdit::installAccessibility();
+  FormLabel::installAccessibility();
   InstallAccessibleRoles();
   RegisterTahoma();
   // The window's font for every widget, the entry boxes too, which would

@@ -130,6 +130,15 @@ def error_boxes():
     return [(node, [n.name for n in walk(node)]) for role, _, _, node in controls(app) if role in ("alert", "dialog")]
 
 
+def act(node, action):
+    """Does the node's named action over the bus; how long the call took."""
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    start = time.time()
+    actions.doAction(names.index(action))
+    return time.time() - start
+
+
 def our_windows():
     """Kalto's windows on the screen but the main one."""
     return [w for w in x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split() if w != main_window]
@@ -236,6 +245,21 @@ check("Copy puts '78,71' on the clipboard (got %r)" % copied("clipboard"),
       wait_for(lambda: copied("clipboard") == "78,71"))
 check("and on the primary selection (got %r)" % copied("primary"), copied("primary") == "78,71")
 
+# Without a mouse: the box's menu, opened with Shift+F10 or the menu key,
+# offers its result first; the result label's Copy action on the bus does
+# the same.
+for keys in (["shift+F10"], ["Menu"]):
+    subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1", "key"] + keys, check=True)
+    check("%s opens the box's menu" % keys[0], wait_for(lambda: len(shown()) >= 2))
+    subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
+    check("its first entry copies the result (got %r)" % copied("clipboard"),
+          wait_for(lambda: copied("clipboard") == "78,71"))
+subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+act(label, "Copy")
+check("the result's Copy action on the bus copies it (got %r)" % copied("clipboard"),
+      wait_for(lambda: copied("clipboard") == "78,71"))
+
 # Text set through the accessibility bus takes the paste rules: up to its
 # first line break, and refused whole when too long, with the error box.
 euro_box.queryEditableText().setTextContents("2\n34")
@@ -249,15 +273,6 @@ check("which says they are too long (%r)" % texts,
 subprocess.run(["xdotool", "key", "Return"], check=True)
 check("Return closes it", wait_for(lambda: not error_boxes()))
 check("and the box keeps its text", box_text(euro_box) == "2")
-
-
-def act(node, action):
-    """Does the node's named action over the bus; how long the call took."""
-    actions = node.queryAction()
-    names = [actions.getName(i) for i in range(actions.nActions)]
-    start = time.time()
-    actions.doAction(names.index(action))
-    return time.time() - start
 
 
 def running():
