@@ -12,7 +12,7 @@
 # Quiet when everything is already there; needs root (or sudo) otherwise.
 set -euo pipefail
 
-run_packages=(make cmake ninja-build g++ pkgconf libwayland-dev qt6-base-dev qt6-qpa-plugins qt6-wayland fonts-wine fonts-liberation2)
+run_packages=(make cmake ninja-build g++ pkgconf libwayland-dev qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-wine fonts-liberation2)
 package_packages=(dpkg-dev file)
 check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick)
 lint_packages=(lintian desktop-file-utils appstream)

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include "app_info.h"
 #include "qt/accessible_roles.h"
@@ -102,12 +105,14 @@ void PrepareApplication(QApplication& application) {
   FormLabel::installAccessibility();
   InstallAccessibleRoles();
   RegisterTahoma();
-  // The window's font for every widget, the entry boxes too, which would
-  // otherwise first lay out in the desktop's editor font (two more fonts to
-  // load at start).
-  QFont tahoma("Tahoma");
-  tahoma.setPixelSize(11);
-  QApplication::setFont(tahoma);
+  // Qt's own texts (the entry boxes' menu, the title bar's Close) in the
+  // desktop's language; the window's texts are its own. The error box,
+  // hints and menus keep the desktop's font: only the window and its
+  // controls take the layout's.
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
 }
 
 }  // namespace kalto

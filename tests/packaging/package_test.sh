@@ -28,7 +28,7 @@ done
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-wayland fonts-wine fonts-liberation2; do
+for needed in libqt6widgets6 qt6-wayland qt6-translations-l10n fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
 done
 check "recommends xdg-utils, which opens the link" test "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils

@@ -6,7 +6,8 @@ Then the mends a user meets: the other decimal mark dropped with a hint
 (read as the box's description), a result copied from its menu, text set
 through the accessibility bus going through the paste rules, and the error
 box over Kalto's window while another program is active.
-Kalto runs under the Occitan locale, whose decimal mark is the comma.
+Kalto runs under the Occitan locale, whose decimal mark is the comma, with
+French as the desktop's language.
   accessibility_read.py AUTHOR_URL KALTO_PID
 Prints 'N passed, N failed'."""
 
@@ -256,7 +257,12 @@ for keys in (["shift+F10"], ["Menu"]):
     check("its first entry copies the result (got %r)" % copied("clipboard"),
           wait_for(lambda: copied("clipboard") == "78,71"))
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
-act(label, "Copy")
+# Its name is Qt's own word for it, in the desktop's language (French here).
+actions = label.queryAction()
+names = [actions.getName(i) for i in range(actions.nActions)]
+check("the result offers Copy in the desktop's language (%r)" % names, names == ["Copier"])
+if names == ["Copier"]:
+    act(label, "Copier")
 check("the result's Copy action on the bus copies it (got %r)" % copied("clipboard"),
       wait_for(lambda: copied("clipboard") == "78,71"))
 

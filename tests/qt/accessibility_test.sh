@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Reads Kalto through the accessibility bus, from outside the process, as a
 # screen reader would, under the Occitan locale (oc_FR: the C library's
-# mark is the comma, Qt's own tables say the point): starts Xvfb, openbox, a
+# mark is the comma, Qt's own tables say the point) with French as the
+# desktop's language (LANGUAGE=fr): starts Xvfb, openbox, a
 # session bus and the AT-SPI bus, runs the program with Qt's accessibility
 # on, then lets accessibility_read.py check the controls' names and roles,
 # the mark, the dropped-mark hint, copying a result, text set through the
@@ -30,7 +31,7 @@ dbus-run-session -- bash -c '
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q "boolean true" && break
     sleep 0.05
   done
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=oc_FR.UTF-8 "$1" >/dev/null 2>&1 &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=oc_FR.UTF-8 LANGUAGE=fr "$1" >/dev/null 2>&1 &
   program=$!
   /usr/bin/python3 "$2" "$3" "$program"
   status=$?

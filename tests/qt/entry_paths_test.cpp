@@ -20,7 +20,7 @@ using EntryPathsTest = tests::WindowTest;
 const QString kTooLong = "The text is too long for an amount: %1 characters, at most 32767.";
 
 // The context menu's Paste takes the same path; the menu shows the
-// shortcuts, which work.
+// shortcuts, which work, in the desktop's font, not the window's.
 TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsTheShortcuts) {
   QLineEdit* box = edit("EditEuro");
   QApplication::clipboard()->setText("2,5\nmore lines");
@@ -28,6 +28,8 @@ TEST_F(EntryPathsTest, TheContextMenuPastesTheSameWayAndShowsTheShortcuts) {
   QTimer::singleShot(0, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->font(), window->font());
+    EXPECT_EQ(menu->font().family(), QMenu().font().family());
     QAction* paste = nullptr;
     for (QAction* action : menu->actions()) {
       texts << action->text();

@@ -7,6 +7,8 @@
 
 #include "app_info.h"
 #include "conversion/exceptions.h"
+#include "form/layout.h"
+#include "qt/form_qt.h"
 
 namespace kalto {
 namespace {
@@ -42,6 +44,7 @@ TEST(NewErrorBox, ShowsPlainTextWithTheErrorIconAndOneOkButtonInAClosableDialog)
   const Qt::WindowFlags flags = box->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_NE(box->font(), ToQFont(form::kWindow.font));  // the desktop's font, not the window's
   // Wide enough for a long caption in a title bar of the program's own.
   const QString address = "https://www.tarnovelle.example/kalto";
   const auto titled = NewErrorBox(address, "Floating point overflow.", nullptr);
