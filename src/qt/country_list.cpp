@@ -2,6 +2,7 @@
 
 #include "form/drawing.h"
 #include "form/layout.h"
+#include "form/texts.h"
 #include "qt/device_frame.h"
 #include "qt/form_qt.h"
 
@@ -42,6 +43,9 @@ class CountryDelegate : public QStyledItemDelegate {
 
 CountryList::CountryList(QWidget* parent) : QTreeWidget(parent) {
   setColumnCount(1);
+  // Qt's accessibility shows assistive technology the header even hidden:
+  // it reads the list's name there rather than a column number.
+  setHeaderLabel(ToQString(form::kCountryListName));
   header()->hide();
   setIndentation(form::kTreeIndent);
   setRootIsDecorated(true);

@@ -45,6 +45,8 @@ by_role = {}
 for role, name, description, node in found:
     by_role.setdefault(role, []).append((name, description, node))
 
+check("the list's hidden header, which Qt shows assistive technology, reads its name",
+      [name for name, _, _ in by_role.get("table column header", [])] == ["Pays"])
 check("the country list is named 'Pays'",
       any(name == "Pays" for role in ("tree", "tree table", "list") for name, _, _ in by_role.get(role, [])))
 texts = [name for name, _, _ in by_role.get("text", [])]
