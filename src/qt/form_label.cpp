@@ -1,6 +1,5 @@
 #include "qt/form_label.h"
 
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +13,7 @@
 #include <QRawFont>
 
 #include "form/texts.h"
+#include "qt/label_accessible.h"
 
 namespace kalto {
 namespace {
@@ -54,14 +54,10 @@ LineMetrics MetricsOf(const QFont& font) {
 
 // A result label to assistive technology: its text, and an action that
 // copies its amount, as its menu does.
-class ResultAccessible : public QAccessibleWidget {
+class ResultAccessible : public LabelAccessible {
  public:
-  explicit ResultAccessible(FormLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit ResultAccessible(FormLabel* label) : LabelAccessible(label, QAccessible::StaticText) {}
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
-    return QAccessibleWidget::text(kind);
-  }
   QStringList actionNames() const override { return {copyAction()}; }
   void doAction(const QString& action) override {
     if (action == copyAction()) static_cast<const FormLabel*>(widget())->copyAmount();

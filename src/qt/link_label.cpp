@@ -1,20 +1,16 @@
 #include "qt/link_label.h"
 
-#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+#include "qt/label_accessible.h"
 
 namespace kalto {
 namespace {
 
-class LinkAccessible : public QAccessibleWidget {
+class LinkAccessible : public LabelAccessible {
  public:
-  explicit LinkAccessible(LinkLabel* link) : QAccessibleWidget(link, QAccessible::Link) {}
+  explicit LinkAccessible(LinkLabel* link) : LabelAccessible(link, QAccessible::Link) {}
 
-  QString text(QAccessible::Text kind) const override {
-    const QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Name && text.isEmpty()) return static_cast<const QLabel*>(widget())->text();
-    return text;
-  }
   QStringList actionNames() const override { return {pressAction()}; }
   void doAction(const QString& action) override {
     if (action == pressAction()) emit static_cast<LinkLabel*>(widget())->clicked();
