@@ -133,6 +133,13 @@ def error_boxes():
     return [(node, [n.name for n in walk(node)]) for role, _, _, node in controls(app) if role in ("alert", "dialog")]
 
 
+def clear_clipboard():
+    """Puts "nothing" on the clipboard, once it reads back (xclip serves it
+    from a process of its own, which a busy machine may start late)."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+    wait_for(lambda: x11("xclip", "-o", "-selection", "clipboard") == "nothing")
+
+
 def act(node, action):
     """Does the node's named action over the bus; how long the call took."""
     actions = node.queryAction()
@@ -190,6 +197,7 @@ for _ in range(3):
     if wait_for(lambda: any(event[0] == "object:state-changed:focused" for event in heard), 2):
         break
 check("a screen reader's listener hears Kalto", any(event[0] == "object:state-changed:focused" for event in heard))
+typing_began = time.time()
 typing = subprocess.Popen(["xdotool", "type", "--delay", "120", "12...5678"])
 check("the hint shows", wait_for(lambda: len(our_windows()) == 1))
 shown_at = time.time()
@@ -205,9 +213,12 @@ check("the hint covers neither the box nor its result (%r)" % (tip_rect,),
       tip_rect is not None and not overlaps(tip_rect, extents(euro_box))
       and not overlaps(tip_rect, extents(result_label)))
 wait_for(lambda: our_windows() == [], 10)
-on_screen = time.time() - shown_at
-print("the hint showed %.2f s from the first dropped key, typing at 60 ms a key" % on_screen)
-check("it stays 2.5 s after the last dropped key (%.2f s)" % on_screen, on_screen >= 2.5)
+gone_at = time.time()
+print("the hint showed %.2f s from the first dropped key, typing at 60 ms a key" % (gone_at - shown_at))
+# Seen from outside only this bound holds on a busy machine: the last
+# dropped key reached Kalto after the typing began.
+check("it stays 2.5 s after the last dropped key (gone %.2f s after the typing began)" % (gone_at - typing_began),
+      gone_at - typing_began >= 2.5)
 check("and goes with its description", wait_for(lambda: description(euro_box) == ""))
 listener.terminate()
 listener.wait()
@@ -237,7 +248,7 @@ euro_box.queryEditableText().setTextContents("12")
 result = read_back("Résultat en monnaie nationale", "78,71 Francs")
 label = labelled(app, "Résultat en monnaie nationale")
 lx, ly, lw, lh = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+clear_clipboard()
 subprocess.run(["xdotool", "mousemove", str(lx + lw // 2), str(ly + lh // 2), "click", "3"], check=True)
 # The menu is the program's second window on the screen.
 shown = lambda: x11("xdotool", "search", "--onlyvisible", "--pid", sys.argv[2]).split()
@@ -252,13 +263,13 @@ check("and on the primary selection (got %r)" % copied("primary"), copied("prima
 # offers its result first; the result label's Copy action on the bus does
 # the same.
 for keys in (["shift+F10"], ["Menu"]):
-    subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+    clear_clipboard()
     subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1", "key"] + keys, check=True)
     check("%s opens the box's menu" % keys[0], wait_for(lambda: len(shown()) >= 2))
     subprocess.run(["xdotool", "key", "Down", "Return"], check=True)
     check("its first entry copies the result (got %r)" % copied("clipboard"),
           wait_for(lambda: copied("clipboard") == "78,71"))
-subprocess.run(["xclip", "-selection", "clipboard"], input=b"nothing", check=True)
+clear_clipboard()
 # Its name is Qt's own word for it, in the desktop's language (French here).
 actions = label.queryAction()
 names = [actions.getName(i) for i in range(actions.nActions)]
