@@ -61,7 +61,11 @@ std::string ControlJson(const form::Control& control, const NumberFormat& format
       ",\"corner\":" + std::to_string(control.kind == ControlKind::RoundRect ? form::CornerDiameter(control.rect) : 0);
   json += ",\"accessibleName\":" + JsonString(form::AccessibleName(control.id)) +
           ",\"description\":" + JsonString(form::AccessibleDescription(control.id));
-  json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false") + "}";
+  json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false");
+  // A box's result, which its menu offers to copy.
+  json += ",\"result\":" +
+          JsonString(control.kind == ControlKind::Edit ? form::ControlOf(form::ResultOf(control.id)).objectName : "") +
+          "}";
   return json;
 }
 

@@ -117,6 +117,18 @@ await runChecks([
     await waitUntil(async () => (await page.evaluate(() => navigator.clipboard.readText())) === '152,45',
       'the amount on the clipboard');
     check(await page.isHidden('#copyMenu'), 'the menu stays');
+    // Without a mouse: Shift+F10 or the menu key in a box offers its result.
+    for (const key of ['Shift+F10', 'ContextMenu']) {
+      await page.evaluate(() => navigator.clipboard.writeText('x'));
+      await page.focus('#EditDevise');
+      await page.keyboard.press(key);
+      await waitUntil(() => page.isVisible('#copyAction'), `${key} opens the menu`);
+      check(await page.textContent('#copyAction') === 'Copy 152,45', `the menu's entry after ${key}`);
+      await page.keyboard.press('Enter');
+      await waitUntil(async () => (await page.evaluate(() => navigator.clipboard.readText())) === '152,45',
+        `the result on the clipboard after ${key}`);
+      check(await page.evaluate(() => document.activeElement.id) === 'EditDevise', 'the focus back in the box');
+    }
   })],
 
   ['a drop of 40,000 characters is refused whole', () => withWindow(async (page) => {

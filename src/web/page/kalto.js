@@ -471,13 +471,33 @@ function wireErrorBox() {
 
 const copyMenu = document.getElementById('copyMenu');
 
+// The menu's one entry, `entry`, copies `label`'s amount; the focus comes
+// back where it was once the menu closes.
+let focusBeforeMenu = null;
+function openCopyMenu(label, x, y, entry) {
+  hideHoverHint();
+  focusBeforeMenu = document.activeElement;
+  document.getElementById('copyAction').textContent = entry;
+  showAt(copyMenu, x, y);
+  copyMenu.dataset.from = label.id;
+  document.getElementById('copyAction').focus();
+}
+
 function wireCopy(label) {
   label.addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    hideHoverHint();
-    showAt(copyMenu, event.clientX, event.clientY);
-    copyMenu.dataset.from = label.id;
-    document.getElementById('copyAction').focus();
+    openCopyMenu(label, event.clientX, event.clientY, layout.copyAction);
+  });
+}
+
+// Without a mouse: the menu key or Shift+F10 in a box offers its result.
+function wireBoxCopy(box, label) {
+  box.addEventListener('keydown', (event) => {
+    if (event.key !== 'ContextMenu' && !(event.key === 'F10' && event.shiftKey)) return;
+    event.preventDefault();
+    const rect = box.getBoundingClientRect();
+    const amount = core.ccall('kalto_copied_amount', 'string', ['string'], [label.textContent]);
+    openCopyMenu(label, rect.left, rect.bottom, `${layout.copyAction} ${amount}`);
   });
 }
 
@@ -485,6 +505,7 @@ function wireCopyMenu() {
   const action = document.getElementById('copyAction');
   action.addEventListener('click', async () => {
     copyMenu.hidden = true;
+    focusBeforeMenu?.focus();
     const text = document.getElementById(copyMenu.dataset.from).textContent;
     const amount = core.ccall('kalto_copied_amount', 'string', ['string'], [text]);
     try {
@@ -495,7 +516,11 @@ function wireCopyMenu() {
   });
   const close = () => { copyMenu.hidden = true; };
   document.addEventListener('pointerdown', (event) => { if (!copyMenu.contains(event.target)) close(); });
-  copyMenu.addEventListener('keydown', (event) => { if (event.key === 'Escape') close(); });
+  copyMenu.addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape') return;
+    close();
+    focusBeforeMenu?.focus();
+  });
   action.addEventListener('blur', close);
 }
 
@@ -582,6 +607,7 @@ async function start() {
   for (const control of layout.controls) {
     if (control.hint) wireHoverHint(controls[control.id], control.hint);
     if (control.offersCopy) wireCopy(controls[control.id]);
+    if (control.result) wireBoxCopy(controls[control.id], byName(control.result));
   }
   wireErrorBox();
   wireCopyMenu();
