@@ -8,10 +8,11 @@
 namespace kalto {
 
 struct Currency {
-  std::string_view code;     // ISO 4217
-  std::string_view country;  // as the country list and LabelPays show it
-  std::string_view name;     // used unchanged after an amount: no plural form
-  double rate;               // currency units per euro
+  std::string_view code;          // ISO 4217
+  std::string_view country;       // as the country list and LabelPays show it
+  std::string_view name;          // used unchanged after an amount: no plural form
+  double rate;                    // currency units per euro, as the window converts
+  std::string_view officialRate;  // as fixed in law: six significant figures
 };
 
 inline constexpr int kCurrencyCount = 12;

@@ -1,9 +1,10 @@
 // The core against a table made by an exact rational model of the same
 // rules (reference/make_reference_table.py), not by this code: reading,
-// both renderings and both conversions at every row, under "," and under
-// "." (the table's texts with the two marks swapped). Built and run on
-// every CPU the test command covers.
-//   reference_table_test [TABLE]   (default: the table in the source tree)
+// both renderings and both conversions at every row, and the conversions by
+// the euro's legal method (a second table), under "," and under "." (the
+// table's texts with the two marks swapped). Built and run on every CPU the
+// test command covers.
+//   reference_table_test [TABLE...]   (default: the two tables in the source tree)
 
 #include <cstdio>
 #include <fstream>
@@ -18,12 +19,13 @@
 #include "conversion/currency_table.h"
 #include "conversion/decimal_text.h"
 #include "conversion/exceptions.h"
+#include "conversion/legal_conversion.h"
 #include "separator.h"
 
 namespace kalto {
 namespace {
 
-std::string g_tablePath = KALTO_REFERENCE_TABLE;
+std::vector<std::string> g_tablePaths = {KALTO_REFERENCE_TABLE, KALTO_LEGAL_TABLE};
 
 std::vector<std::string> Columns(const std::string& line) {
   std::vector<std::string> columns(1);
@@ -63,38 +65,54 @@ class ReferenceTableTest : public tests::SeparatorTest {
 };
 
 TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
-  std::ifstream table(g_tablePath, std::ios::binary);
-  ASSERT_TRUE(table) << "cannot read " << g_tablePath;
   std::map<std::string, int> rows, differences;
   std::string line;
-  while (std::getline(table, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> c = Columns(line);
-    ASSERT_GE(c.size(), 4U) << line;
-    const std::string& kind = c[0];
-    std::string mine, expected;
-    if (kind == "read") {
-      expected = c[2];
-      mine = Outcome([&] { return Bits(TextToNumber(Local(c[1]), format())); });
-      if (mine.rfind("error", 0) == 0) mine = "error";
-    } else if (kind == "general" || kind == "fixed2") {
-      expected = Local(c[2]);
-      mine = kind == "general" ? NumberToText(FromBitsText(c[1]), format())
-                               : NumberToFixedText(FromBitsText(c[1]), 2, format());
-    } else if (kind == "euro" || kind == "currency") {
-      ASSERT_GE(c.size(), 5U) << line;
-      const Currency& row = kCurrencies.at(std::stoul(c[1]));
-      expected = Local(c[3]);
-      mine = Outcome([&] {
-        return kind == "euro" ? CurrencyToEuroText(Local(c[2]), row.rate, format())
-                              : EuroToCurrencyText(Local(c[2]), row.rate, row.name, format());
-      });
-    } else {
-      FAIL() << "unknown row: " << line.substr(0, 80);
-    }
-    ++rows[kind];
-    if (mine != expected && ++differences[kind] <= 5) {
-      ADD_FAILURE() << line.substr(0, 200) << "\n  gives " << mine.substr(0, 200);
+  for (const std::string& path : g_tablePaths) {
+    std::ifstream table(path, std::ios::binary);
+    ASSERT_TRUE(table) << "cannot read " << path;
+    while (std::getline(table, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::vector<std::string> c = Columns(line);
+      ASSERT_GE(c.size(), 4U) << line;
+      const std::string& kind = c[0];
+      std::string mine, expected;
+      if (kind == "read") {
+        expected = c[2];
+        mine = Outcome([&] { return Bits(TextToNumber(Local(c[1]), format())); });
+        if (mine.rfind("error", 0) == 0) mine = "error";
+      } else if (kind == "general" || kind == "fixed2") {
+        expected = Local(c[2]);
+        mine = kind == "general" ? NumberToText(FromBitsText(c[1]), format())
+                                 : NumberToFixedText(FromBitsText(c[1]), 2, format());
+      } else if (kind == "euro" || kind == "currency") {
+        ASSERT_GE(c.size(), 5U) << line;
+        const Currency& row = kCurrencies.at(std::stoul(c[1]));
+        expected = Local(c[3]);
+        mine = Outcome([&] {
+          return kind == "euro" ? CurrencyToEuroText(Local(c[2]), row.rate, format())
+                                : EuroToCurrencyText(Local(c[2]), row.rate, row.name, format());
+        });
+      } else if (kind == "legal-euro" || kind == "legal-currency") {
+        const Currency& row = kCurrencies.at(std::stoul(c[1]));
+        expected = Local(c[3]);
+        mine = Outcome([&] {
+          return kind == "legal-euro" ? LegalCurrencyToEuroText(Local(c[2]), row, format())
+                                      : LegalEuroToCurrencyText(Local(c[2]), row, format());
+        });
+      } else if (kind == "cross") {
+        ASSERT_GE(c.size(), 7U) << line;
+        expected = Local(c[5]);
+        mine = Outcome([&] {
+          return CrossConversionText(Local(c[4]), kCurrencies.at(std::stoul(c[1])), kCurrencies.at(std::stoul(c[2])),
+                                     std::stoi(c[3]), format());
+        });
+      } else {
+        FAIL() << "unknown row: " << line.substr(0, 80);
+      }
+      ++rows[kind];
+      if (mine != expected && ++differences[kind] <= 5) {
+        ADD_FAILURE() << line.substr(0, 200) << "\n  gives " << mine.substr(0, 200);
+      }
     }
   }
   for (const auto& [kind, count] : rows) {
@@ -105,6 +123,8 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
   EXPECT_GE(rows["general"], 2000);
   EXPECT_GE(rows["fixed2"], 2000);
   EXPECT_GE(rows["euro"] + rows["currency"], 3000);
+  EXPECT_GE(rows["legal-euro"] + rows["legal-currency"], 2000);
+  EXPECT_GE(rows["cross"], 2000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', '.'), tests::SeparatorName);
@@ -114,6 +134,6 @@ INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', 
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (argc > 1) kalto::g_tablePath = argv[1];
+  if (argc > 1) kalto::g_tablePaths.assign(argv + 1, argv + argc);
   return RUN_ALL_TESTS();
 }

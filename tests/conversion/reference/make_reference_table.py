@@ -20,11 +20,21 @@ last column. Columns are separated by tabs; BITS is SEEE:MMMMMMMMMMMMMMMM,
 the sign and exponent and the significand of the 80-bit extended format.
 
   python3 tests/conversion/reference/make_reference_table.py > tests/conversion/reference/decimal_text.tsv
+
+With the argument "legal" it prints instead the conversions by the euro's
+legal method, exact to the last digit on the rates as fixed in law:
+
+  legal-euro      ROW   TEXT             to euros, the cent rounded half away from zero
+  legal-currency  ROW   TEXT             from euros, the same
+  cross           FROM  TO  DECIMALS  TEXT   to euros rounded to DECIMALS, then to the cent
+
+  python3 tests/conversion/reference/make_reference_table.py legal > tests/conversion/reference/legal.tsv
 """
 
 import random
 import sys
 from fractions import Fraction
+from math import gcd
 
 SEPARATOR = ","
 BIAS = 16383
@@ -45,6 +55,10 @@ CURRENCIES = [
     ("Italie", "Lire Italienne", "1936.27"),
     ("Grèce", "Drachme", "333.37"),
 ]
+
+
+# As fixed in law; the window keeps 333.37 for the drachma.
+OFFICIAL_RATES = [rate for _, _, rate in CURRENCIES[:11]] + ["340.750"]
 
 
 class Overflow(Exception):
@@ -418,9 +432,159 @@ def extended_patterns(rng):
         yield Value(False, Fraction(m) * Fraction(2) ** q).bits(), "near a half"
 
 
+# --- The legal method -------------------------------------------------------
+
+def exact_text(text):
+    """The exact value of an amount the window accepts: it fails as the window does."""
+    read = text_to_number(text)
+    to_double(read.negative, read.magnitude)
+    body = text.strip(" ")
+    sign = -1 if body.startswith("-") else 1
+    body = body.lstrip("+-")
+    mantissa, _, exponent = body.replace("e", "E").partition("E")
+    whole, _, fraction = mantissa.partition(SEPARATOR)
+    digits = exponent.lstrip("+-")
+    power = 0
+    for d in digits:  # as the reader: its digits stop counting at 500
+        if power >= 500:
+            break
+        power = power * 10 + int(d)
+    if exponent.startswith("-"):
+        power = -power
+    value = Fraction(int(whole + fraction or "0")) * Fraction(10) ** (power - len(fraction))
+    return sign * value
+
+
+def rounded_half_away(value, decimals):
+    scaled = abs(value) * 10 ** decimals
+    units = scaled.numerator // scaled.denominator
+    if scaled - units >= Fraction(1, 2):
+        units += 1
+    return Fraction(units if value >= 0 else -units, 10 ** decimals)
+
+
+def cents_text(value, unit):
+    cents = abs(value) * 100
+    assert cents.denominator == 1
+    digits = str(cents.numerator).zfill(3)
+    sign = "-" if value < 0 else ""
+    return "%s%s%s%s %s" % (sign, digits[:-2], SEPARATOR, digits[-2:], unit)
+
+
+def legal(text, compute):
+    if text == "":
+        return "0"
+    try:
+        return compute(exact_text(text))
+    except NotANumber:
+        return "error: '%s' is not a valid floating point value" % text
+    except Overflow:
+        return "error: Floating point overflow"
+
+
+def legal_euro(text, row):
+    rate = Fraction(OFFICIAL_RATES[row])
+    return legal(text, lambda x: cents_text(rounded_half_away(x / rate, 2), "Euros"))
+
+
+def legal_currency(text, row):
+    rate = Fraction(OFFICIAL_RATES[row])
+    return legal(text, lambda x: cents_text(rounded_half_away(x * rate, 2), CURRENCIES[row][1]))
+
+
+def cross(text, source, target, decimals):
+    def compute(x):
+        euros = rounded_half_away(x / Fraction(OFFICIAL_RATES[source]), decimals)
+        return cents_text(rounded_half_away(euros * Fraction(OFFICIAL_RATES[target]), 2), CURRENCIES[target][1])
+    return legal(text, compute)
+
+
+def decimal_text(value):
+    """An exact decimal value written in full with the separator."""
+    sign = "-" if value < 0 else ""
+    value = abs(value)
+    places = 0
+    while (value * 10 ** places).denominator != 1:
+        places += 1
+    digits = str((value * 10 ** places).numerator).zfill(places + 1)
+    return sign + (digits[:-places] + SEPARATOR + digits[-places:] if places else digits)
+
+
+def tie_units(rng, rate_text, decimals):
+    """A random u such that u / 10^decimals times the rate lies exactly on a half cent, or None."""
+    digits = int(rate_text.replace(".", ""))
+    modulus = 10 ** (len(rate_text.partition(".")[2]) + decimals - 2)
+    # u * digits = modulus / 2 (mod modulus)
+    common = gcd(digits, modulus)
+    if (modulus // 2) % common:
+        return None
+    step = modulus // common
+    first = (modulus // 2 // common) * pow(digits // common, -1, step) % step
+    return first + step * rng.randrange(10 ** rng.randint(1, 6))
+
+
+def legal_cases(rng):
+    """(text, edge) amounts for the legal conversions."""
+    fixed = [("500", "worked example"), ("", "empty"), ("12a", "letter"), ("1E400", "beyond double"), ("-0", "negative zero"),
+             ("0,004", "rounds to zero"), ("-0,005", "negative half"), ("1E300", "huge"), ("1E-300", "tiny"),
+             (" +1000 ", "blanks and sign"), ("1,5E3", "exponent"), ("123456789012345678901234567890,123", "30 digits")]
+    for item in fixed:
+        yield item
+    while True:
+        kind = rng.random()
+        if kind < 0.5:
+            whole = str(rng.randrange(10 ** rng.randint(1, 9)))
+            text = whole + SEPARATOR + str(rng.randrange(100)).zfill(2) if rng.random() < 0.7 else whole
+            yield ("-" + text if rng.random() < 0.1 else text), "typed amount"
+        elif kind < 0.6:
+            digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(15, 40)))
+            point = rng.randint(0, len(digits))
+            yield digits[:point] + SEPARATOR + digits[point:], "long digits"
+        elif kind < 0.7:
+            yield "%d%se%d" % (rng.randint(1, 9), SEPARATOR + str(rng.randint(0, 999)), rng.randint(-30, 300)), "exponent"
+        else:
+            yield None, "tie"  # made for the conversion at hand
+
+
+def legal_rows(rng):
+    def euro_tie(rate_text, decimals):
+        # An amount whose quotient by the rate lies exactly on a half unit of the last decimal.
+        units = Fraction(2 * rng.randrange(10 ** rng.randint(1, 9)) + 1, 2 * 10 ** decimals)
+        return decimal_text(units * Fraction(rate_text))
+
+    cases = legal_cases(rng)
+    for number in range(2000):
+        row = 1 if number < 24 else rng.randrange(len(CURRENCIES))  # the fixed cases for the mark
+        text, edge = next(cases) if number % 2 == 0 or number >= 24 else (text, edge)
+        if number % 2 == 0:
+            if text is None:
+                text = euro_tie(OFFICIAL_RATES[row], 2)
+            yield "legal-euro\t%d\t%s\t%s\t%s\n" % (row, text, legal_euro(text, row), edge)
+        else:
+            if text is None:
+                text = decimal_text(Fraction(tie_units(rng, OFFICIAL_RATES[row], 2), 100))
+            yield "legal-currency\t%d\t%s\t%s\t%s\n" % (row, text, legal_currency(text, row), edge)
+    for number in range(2000):
+        source, target = rng.sample(range(len(CURRENCIES)), 2)
+        decimals = 3 if rng.random() < 0.8 else rng.randint(4, 8)
+        text, edge = next(cases)
+        units = tie_units(rng, OFFICIAL_RATES[target], decimals) if text is None and rng.random() < 0.5 else None
+        if units is not None:
+            # Euros that land exactly on a half cent in the second currency.
+            text, edge = decimal_text(Fraction(units, 10 ** decimals) * Fraction(OFFICIAL_RATES[source])), "tie at the cent"
+        elif text is None:
+            text, edge = euro_tie(OFFICIAL_RATES[source], decimals), "tie at the euro step"
+        yield "cross\t%d\t%d\t%d\t%s\t%s\t%s\n" % (source, target, decimals, text, cross(text, source, target, decimals), edge)
+
+
 def main():
-    rng = random.Random(20261216)
     out = sys.stdout
+    if sys.argv[1:] == ["legal"]:
+        out.write("# The euro's legal method by an exact model (make_reference_table.py legal), separator \",\".\n")
+        for row in legal_rows(random.Random(20261217)):
+            out.write(row)
+        return
+    rng = random.Random(20261216)
     out.write("# Kalto's decimal text by an exact model (make_reference_table.py), separator \",\".\n")
     amounts = []
     for text, edge in texts(rng):

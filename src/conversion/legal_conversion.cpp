@@ -1,0 +1,139 @@
+#include "conversion/legal_conversion.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "conversion/decimal_text.h"
+#include "conversion/exact_decimal.h"
+#include "conversion/narrowing.h"
+
+namespace kalto {
+namespace {
+
+// magnitude * 10^exponent, with a sign.
+struct ExactValue {
+  bool negative = false;
+  std::string magnitude;
+  std::int64_t exponent = 0;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exact value of an amount, once the window's reader has accepted it.
+ExactValue ExactAmount(std::string_view text, const NumberFormat& format) {
+  ToDouble(TextToNumber(text, format));  // the window's failures, if any
+  ExactValue value;
+  std::size_t i = text.find_first_not_of(' ');
+  if (text[i] == '+' || text[i] == '-') value.negative = text[i++] == '-';
+  std::string digits;
+  std::int64_t fractionDigits = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) digits += text[i];
+  if (i < text.size() && text[i] == format.decimalSeparator) {
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) digits += text[i];
+  }
+  std::int64_t exponent = 0;
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+    // As the reader: its digits stop counting at 500 or more.
+    for (; i < text.size() && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
+    if (exponentNegative) exponent = -exponent;
+  }
+  value.magnitude = exact::Trimmed(digits);
+  value.exponent = exponent - fractionDigits;
+  return value;
+}
+
+// A rate as fixed in law, "6.55957": 655957 and its 5 decimals.
+struct Rate {
+  std::uint32_t digits = 0;
+  std::int64_t decimals = 0;
+};
+
+Rate OfficialRate(const Currency& currency) {
+  Rate rate;
+  bool fraction = false;
+  for (const char c : currency.officialRate) {
+    if (c == '.') {
+      fraction = true;
+    } else {
+      rate.digits = rate.digits * 10 + static_cast<std::uint32_t>(c - '0');
+      if (fraction) ++rate.decimals;
+    }
+  }
+  return rate;
+}
+
+// round(value / rate * 10^decimals), as an integer of units of 10^-decimals.
+ExactValue Divided(const ExactValue& value, Rate rate, int decimals) {
+  ExactValue result{value.negative, {}, -decimals};
+  const std::int64_t shift = value.exponent + rate.decimals + decimals;
+  if (shift >= 0) {
+    exact::Quotient quotient =
+        exact::DividedBy(exact::Shifted(value.magnitude, static_cast<std::size_t>(shift)), rate.digits);
+    result.magnitude = std::move(quotient.digits);
+    if (2ULL * quotient.remainder >= rate.digits) result.magnitude = exact::Plus(result.magnitude, "1");
+    return result;
+  }
+  // value / 10^dropped / rate: the digits dropped only tip a remainder just
+  // under half the rate over it.
+  const std::size_t dropped = static_cast<std::size_t>(-shift);
+  const std::string_view magnitude = value.magnitude;
+  const std::size_t kept = magnitude.size() > dropped ? magnitude.size() - dropped : 0;
+  const bool droppedHalf = dropped <= magnitude.size() && magnitude[kept] >= '5';
+  exact::Quotient quotient = exact::DividedBy(magnitude.substr(0, kept), rate.digits);
+  const std::uint64_t twice = 2ULL * quotient.remainder;
+  result.magnitude = std::move(quotient.digits);
+  if (twice >= rate.digits || (twice + 1 == rate.digits && droppedHalf)) {
+    result.magnitude = exact::Plus(result.magnitude, "1");
+  }
+  return result;
+}
+
+// round(value * rate * 100), as an integer of cents.
+ExactValue MultipliedToCents(const ExactValue& value, Rate rate) {
+  ExactValue result{value.negative, {}, -2};
+  const std::string product = exact::Times(value.magnitude, rate.digits);
+  const std::int64_t shift = value.exponent - rate.decimals + 2;
+  result.magnitude = shift >= 0 ? exact::Shifted(product, static_cast<std::size_t>(shift))
+                                : exact::RoundedOff(product, static_cast<std::size_t>(-shift));
+  return result;
+}
+
+// An integer of cents, with two decimals and the unit.
+std::string CentsText(const ExactValue& cents, std::string_view unit, const NumberFormat& format) {
+  std::string digits = cents.magnitude;
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  std::string text = cents.negative && !cents.magnitude.empty() ? "-" : "";
+  text.append(digits, 0, digits.size() - 2);
+  text += format.decimalSeparator;
+  text.append(digits, digits.size() - 2, 2);
+  text += ' ';
+  text += unit;
+  return text;
+}
+
+}  // namespace
+
+std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format) {
+  if (amountText.empty()) return "0";
+  return CentsText(Divided(ExactAmount(amountText, format), OfficialRate(currency), 2), "Euros", format);
+}
+
+std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency& currency, const NumberFormat& format) {
+  if (amountText.empty()) return "0";
+  return CentsText(MultipliedToCents(ExactAmount(amountText, format), OfficialRate(currency)), currency.name, format);
+}
+
+std::string CrossConversionText(std::string_view amountText, const Currency& from, const Currency& to, int euroDecimals,
+                                const NumberFormat& format) {
+  if (euroDecimals < kLegalEuroDecimals || euroDecimals > kMaxFixedDecimals) {
+    throw std::out_of_range("euro decimals must be from 3 to " + std::to_string(kMaxFixedDecimals));
+  }
+  if (amountText.empty()) return "0";
+  const ExactValue euros = Divided(ExactAmount(amountText, format), OfficialRate(from), euroDecimals);
+  return CentsText(MultipliedToCents(euros, OfficialRate(to)), to.name, format);
+}
+
+}  // namespace kalto
