@@ -1,214 +1,314 @@
 #include "convert/convert_command.h"
 
-#include <cctype>
+#include <fcntl.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "app_info.h"
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
 #include "conversion/exceptions.h"
+#include "conversion/legal_conversion.h"
+#include "convert/currency_names.h"
+#include "convert/options.h"
+#include "convert/output.h"
+#include "convert/row_stream.h"
+#include "convert/total.h"
+#include "form/entry_rules.h"
 #include "form/texts.h"
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace kalto::convert {
 namespace {
 
-constexpr int kUsage = 2;
-
-// Lower case, and the accented letters the names hold without their accent.
-std::string Folded(std::string_view name) {
-  static constexpr std::pair<std::string_view, char> kAccents[] = {
-      {"\xC3\xA8", 'e'}, {"\xC3\xA9", 'e'}, {"\xC3\xAA", 'e'}, {"\xC3\xAB", 'e'},
-      {"\xC3\x88", 'e'}, {"\xC3\x89", 'e'}, {"\xC3\x8A", 'e'}, {"\xC3\x8B", 'e'},
-  };
-  std::string folded;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    bool replaced = false;
-    for (const auto& [accented, plain] : kAccents) {
-      if (name.substr(i, accented.size()) == accented) {
-        folded += plain;
-        i += accented.size() - 1;
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) folded += static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  }
-  return folded;
-}
+#ifdef _WIN32
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr int kBinary = O_BINARY;
+#else
+constexpr std::string_view kLineEnd = "\n";
+constexpr int kBinary = 0;
+#endif
 
 const char kHelp[] =
     "Usage: kalto-convert [OPTION...] FROM TO [AMOUNT...]\n"
-    "       kalto-convert --list\n"
+    "       kalto-convert --list [-d C] [--legal]\n"
     "Converts amounts between the euro and the first twelve currencies the euro\n"
-    "replaced, with the digits Kalto's window shows. One of FROM and TO is EUR,\n"
-    "the other a currency's ISO code, country or name (kalto-convert --list).\n"
-    "Without AMOUNT, reads one amount per line from standard input.\n"
+    "replaced, with the digits Kalto's window shows. FROM and TO are ISO codes,\n"
+    "countries or currency names, in English, in French as the window writes\n"
+    "them, or in the country's own language (kalto-convert --list shows the codes).\n"
+    "Between two national currencies the euro's legal method applies.\n"
+    "The amounts are the arguments, else the lines of the files, else of\n"
+    "standard input; an argument such as -5 is an amount.\n"
     "\n"
-    "  --number                 print the amount alone, without its unit\n"
-    "  --decimal-separator=,    read and write amounts with a comma (or =.)\n"
-    "  --list                   the twelve currencies and their rates\n"
-    "  --help, --version\n"
+    "  -n, --number                print the amount alone, without its unit\n"
+    "  -d, --decimal-separator=C   read and write amounts with C, ',' or '.',\n"
+    "                              instead of the locale's\n"
+    "  -f, --file=FILE             read the amounts from FILE ('-': standard input);\n"
+    "                              repeat it for several files\n"
+    "      --legal                 the euro's legal method between the euro and a\n"
+    "                              currency: exact, halves of a cent away from zero,\n"
+    "                              the drachma at 340.750 (the window: 333.37)\n"
+    "      --euro-decimals=N       between two currencies, round the euros to N\n"
+    "                              decimals (3 to 64) instead of 3\n"
+    "      --total                 end with the exact sum of the results shown\n"
+    "      --field=N               the input is a table: convert its Nth field and\n"
+    "                              add the result as a new last field\n"
+    "      --replace               with --field: the result in the amount's place\n"
+    "      --csv                   with --field: comma-separated values, quoted as\n"
+    "                              RFC 4180 writes them (else fields are split at tabs)\n"
+    "      --delimiter=C           with --field: fields are split at C\n"
+    "      --header                with --field: the first row names the fields\n"
+    "  -l, --list                  the twelve currencies: code, country, name, rate\n"
+    "  -h, --help                  this help\n"
+    "  -V, --version               the version\n"
+    "Long options may be abbreviated to any unambiguous start.\n"
     "\n"
-    "Exit status: 0, 1 if an amount could not be converted, 2 for a usage error.\n";
+    "Exit status: 0 all converted, 1 an amount or a row failed (its output line or\n"
+    "field left empty, the reason on standard error), 2 a usage error, 3 a file or\n"
+    "the input could not be read, 4 the output could not be written.\n"
+    "\n"
+    "Example: a ledger's third column of francs, in euros, as a new last column:\n"
+    "  kalto-convert --field=3 --csv --header --delimiter=';' -d , FRF EUR < ledger.csv\n";
 
-struct Command {
-  bool number = false;
-  NumberFormat format;
-  int from = 0, to = 0;
-  std::vector<std::string> amounts;
-};
+// Writes `text` with the system's line ends.
+void WriteText(Output& out, std::string_view text) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    out.Write(text.substr(start, end - start));
+    if (end < text.size()) out.Write(kLineEnd);
+    start = end + 1;
+  }
+}
 
-class Converting {
+class Command {
  public:
-  Converting(const Command& command, std::FILE* out, std::FILE* err) : command_(command), out_(out), err_(err) {
-    const bool toEuro = command.to == kEuro;
-    const Currency& row = kCurrencies[static_cast<std::size_t>(toEuro ? command.from : command.to)];
-    toEuro_ = toEuro;
-    rate_ = row.rate;
-    unit_ = row.name;
-  }
+  Command(int in, std::FILE* out, std::FILE* err, bool interactive) : in_(in), out_(out, interactive), err_(err) {}
 
-  // One amount, its result on a line of its own; `where` names it in a
-  // message.
-  void Line(std::string_view amount, const std::string& where) {
-    std::string text;
-    try {
-      text = toEuro_ ? CurrencyToEuroText(amount, rate_, command_.format)
-                     : EuroToCurrencyText(amount, rate_, unit_, command_.format);
-      if (command_.number) text = form::CopiedAmount(text);
-    } catch (const Exception& failure) {
-      std::fprintf(err_, "kalto-convert: %s: %s\n", where.c_str(), form::ErrorBoxText(failure.Message()).c_str());
-      failed_ = true;
-      text.clear();
-    }
-    text += '\n';
-    std::fwrite(text.data(), 1, text.size(), out_);
-  }
-
-  bool failed() const { return failed_; }
+  int Run(const std::vector<std::string>& arguments, const NumberFormat& systemFormat);
 
  private:
-  const Command& command_;
-  std::FILE* out_;
+  int Usage(const std::string& why) {
+    std::fprintf(err_, "kalto-convert: %s\nTry 'kalto-convert --help'.\n", why.c_str());
+    return kUsageError;
+  }
+  void Say(const std::string& where, const std::string& message) {
+    out_.Flush();  // after the results of the rows above
+    std::fprintf(err_, "kalto-convert: %s: %s\n", where.c_str(), message.c_str());
+  }
+  // The row of `name`, or a usage error.
+  std::optional<int> Named(const std::string& name, std::string& error) const;
+  std::string UsageConflicts() const;
+  void List();
+  Converted Convert(std::string_view amount, std::size_t length);
+  void ConvertStreams();
+  int Finish(int status);
+
+  int in_;
+  Output out_;
   std::FILE* err_;
-  bool toEuro_ = false;
-  double rate_ = 0;
-  std::string_view unit_;
-  bool failed_ = false;
+  Options options_;
+  NumberFormat format_;
+  int from_ = 0, to_ = 0;
+  std::function<std::string(std::string_view)> conversion_;
+  Total total_;
+  std::string unit_;
+  int status_ = kConverted;
 };
 
-// The input's lines, read in blocks: memory grows with the longest line,
-// never with their number.
-template <typename Handle>
-void ForEachLine(std::FILE* in, Handle handle) {
-  std::string line;
-  char block[1 << 16];
-  long number = 0;
-  std::size_t read = 0;
-  bool pending = false;
-  while ((read = std::fread(block, 1, sizeof block, in)) > 0) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < read; ++i) {
-      if (block[i] != '\n') continue;
-      line.append(block + start, i - start);
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      handle(line, ++number);
-      line.clear();
-      start = i + 1;
-    }
-    line.append(block + start, read - start);
-    pending = !line.empty();
+std::optional<int> Command::Named(const std::string& name, std::string& error) const {
+  const std::vector<int> rows = CurrenciesNamed(name);
+  if (rows.size() == 1) return rows.front();
+  if (rows.empty()) {
+    error = "unknown currency '" + name + "' (kalto-convert --list)";
+    return std::nullopt;
   }
-  if (pending) handle(line, ++number);  // a last line without its line break
+  error = "'" + name + "' may be";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Currency& currency = kCurrencies[static_cast<std::size_t>(rows[i])];
+    error += (i == 0                 ? " "
+              : i + 1 == rows.size() ? " or "
+                                     : ", ") +
+             std::string(currency.code) + " (" + std::string(currency.country) + ")";
+  }
+  error += ": name one of them";
+  return std::nullopt;
 }
 
-int Usage(std::FILE* err, const std::string& why) {
-  std::fprintf(err, "kalto-convert: %s\nTry 'kalto-convert --help'.\n", why.c_str());
-  return kUsage;
+std::string Command::UsageConflicts() const {
+  const Options& o = options_;
+  const bool amounts = o.operands.size() > 2;
+  if (o.field == 0 && (o.csv || o.header || o.replace || o.delimiter)) {
+    return "--csv, --delimiter, --header and --replace go with --field";
+  }
+  if (amounts && !o.files.empty()) return "amounts come from the arguments or from --file, not both";
+  if (amounts && o.field > 0) return "with --field the amounts come from the rows of the input, not the arguments";
+  if (o.euroDecimals && (from_ == kEuro || to_ == kEuro)) {
+    return "--euro-decimals sets the euro step between two national currencies";
+  }
+  const char delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
+  if (o.field > 0 && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
+    return "results would hold the delimiter '" + std::string(1, delimiter) + "': add --csv to quote them";
+  }
+  return {};
 }
 
-// Code, country, name and rate, as the window's rate line writes the rate.
-void List(std::FILE* out, const NumberFormat& format) {
+// Code, country, name and rate, as the window's rate line writes the rate
+// (with --legal, as the law fixed it).
+void Command::List() {
   for (const Currency& row : kCurrencies) {
-    const std::string number = RateText(row.rate, format);
-    std::fprintf(out, "%.*s\t%.*s\t%.*s\t%s\n", static_cast<int>(row.code.size()), row.code.data(),
-                 static_cast<int>(row.country.size()), row.country.data(), static_cast<int>(row.name.size()),
-                 row.name.data(), number.c_str());
+    std::string rate = options_.legal ? std::string(row.officialRate) : RateText(row.rate, format_);
+    std::replace(rate.begin(), rate.end(), '.', format_.decimalSeparator);
+    out_.Write(std::string(row.code) + '\t' + std::string(row.country) + '\t' + std::string(row.name) + '\t' + rate);
+    out_.Write(kLineEnd);
   }
+}
+
+Converted Command::Convert(std::string_view amount, std::size_t length) {
+  Converted converted;
+  if (length > form::kMaxAmountLength) {
+    constexpr std::size_t kShown = 40;
+    converted.failure = form::TextTooLongMessage(length, form::kMaxAmountLength) + ", starting '" +
+                        std::string(amount.substr(0, kShown)) + "…'";
+    return converted;
+  }
+  try {
+    converted.text = conversion_(amount);
+  } catch (const Exception& failure) {
+    converted.failure = form::ErrorBoxText(failure.Message());
+    return converted;
+  }
+  if (options_.total) total_.Add(form::CopiedAmount(converted.text), format_);
+  if (options_.number) converted.text = form::CopiedAmount(converted.text);
+  return converted;
+}
+
+void Command::ConvertStreams() {
+  const Options& o = options_;
+  RowLayout layout;
+  layout.split = o.field > 0;
+  layout.delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
+  layout.quoted = o.csv;
+  layout.field = static_cast<std::size_t>(std::max(o.field, 1));
+  layout.replace = o.field == 0 || o.replace;
+  layout.header = o.header;
+  layout.headerName = unit_;
+  layout.keepLineEnds = layout.split;
+  layout.lineEnd = kLineEnd;
+
+  const std::vector<std::string> sources = o.files.empty() ? std::vector<std::string>{"-"} : o.files;
+  std::string source;
+  RowStream rows(
+      layout, out_, [this](std::string_view amount, std::size_t length) { return Convert(amount, length); },
+      [&](long row, const std::string& message) {
+        Say((o.files.empty() ? "" : source + ": ") + (layout.split ? "row " : "line ") + std::to_string(row), message);
+        status_ = std::max(status_, kAmountFailed);
+      });
+  for (const std::string& file : sources) {
+    source = file == "-" ? "standard input" : file;
+    const int fd = file == "-" ? in_ : open(file.c_str(), O_RDONLY | kBinary);
+    if (fd < 0) {
+      Say(source, std::strerror(errno));
+      status_ = std::max(status_, kReadFailed);
+      continue;
+    }
+    if (!rows.Read(fd) && rows.readError() != 0) {
+      Say(source, std::strerror(rows.readError()));
+      status_ = std::max(status_, kReadFailed);
+    }
+    if (fd != in_) close(fd);
+    if (out_.failed()) return;
+  }
+  if (o.total) rows.WriteLastRow(total_.Text(format_) + (o.number ? "" : " " + unit_));
+}
+
+int Command::Finish(int status) {
+  if (!out_.Close()) {
+    std::fprintf(err_, "kalto-convert: standard output: %s\n", std::strerror(out_.error()));
+    return kWriteFailed;
+  }
+  return status;
+}
+
+int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& systemFormat) {
+  options_ = ParseOptions(arguments, systemFormat);
+  if (!options_.usageError.empty()) return Usage(options_.usageError);
+  format_ = systemFormat;
+  if (options_.decimalSeparator) format_.decimalSeparator = *options_.decimalSeparator;
+  if (options_.help) {
+    WriteText(out_, kHelp);
+    return Finish(kConverted);
+  }
+  if (options_.version) {
+    WriteText(out_, std::string("kalto-convert ") + kVersion + "\n");
+    return Finish(kConverted);
+  }
+  if (options_.list) {
+    List();
+    return Finish(kConverted);
+  }
+
+  const std::vector<std::string>& operands = options_.operands;
+  if (operands.size() < 2) return Usage("name the currency to convert FROM and the one TO");
+  std::string error;
+  const std::optional<int> from = Named(operands[0], error);
+  if (!from) return Usage(error);
+  const std::optional<int> to = Named(operands[1], error);
+  if (!to) return Usage(error);
+  from_ = *from;
+  to_ = *to;
+  if (from_ == kEuro && to_ == kEuro) return Usage("one of FROM and TO is a national currency");
+  if (const std::string conflict = UsageConflicts(); !conflict.empty()) return Usage(conflict);
+
+  const Currency* const source = from_ == kEuro ? nullptr : &kCurrencies[static_cast<std::size_t>(from_)];
+  const Currency* const target = to_ == kEuro ? nullptr : &kCurrencies[static_cast<std::size_t>(to_)];
+  const NumberFormat format = format_;
+  if (source && target) {
+    const int decimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
+    conversion_ = [=](std::string_view amount) {
+      return CrossConversionText(amount, *source, *target, decimals, format);
+    };
+  } else if (target && options_.legal) {
+    conversion_ = [=](std::string_view amount) { return LegalEuroToCurrencyText(amount, *target, format); };
+  } else if (target) {
+    conversion_ = [=](std::string_view amount) {
+      return EuroToCurrencyText(amount, target->rate, target->name, format);
+    };
+  } else if (options_.legal) {
+    conversion_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format); };
+  } else {
+    conversion_ = [=](std::string_view amount) { return CurrencyToEuroText(amount, source->rate, format); };
+  }
+  unit_ = target ? std::string(target->name) : "Euros";
+
+  if (operands.size() > 2) {
+    for (std::size_t i = 2; i < operands.size() && !out_.failed(); ++i) {
+      const Converted converted = Convert(operands[i], operands[i].size());
+      out_.Write(converted.text);
+      out_.Write(kLineEnd);
+      out_.EndRecord();
+      if (!converted.failure.empty()) {
+        Say("argument " + std::to_string(i - 1), converted.failure);
+        status_ = std::max(status_, kAmountFailed);
+      }
+    }
+    if (options_.total) WriteText(out_, total_.Text(format_) + (options_.number ? "" : " " + unit_) + "\n");
+  } else {
+    ConvertStreams();
+  }
+  return Finish(status_);
 }
 
 }  // namespace
 
-std::optional<int> CurrencyNamed(std::string_view name) {
-  const std::string folded = Folded(name);
-  if (folded == "eur" || folded == "euro" || folded == "euros") return kEuro;
-  for (int row = 0; row < kCurrencyCount; ++row) {
-    const Currency& currency = kCurrencies[static_cast<std::size_t>(row)];
-    if (folded == Folded(currency.code) || folded == Folded(currency.country) || folded == Folded(currency.name)) {
-      return row;
-    }
-  }
-  return std::nullopt;
-}
-
-int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, std::FILE* in,
-               std::FILE* out, std::FILE* err) {
-  Command command;
-  command.format = systemFormat;
-  std::vector<std::string> positional;
-  bool options = true;
-  for (const std::string& argument : arguments) {
-    if (options && argument == "--") {
-      options = false;
-    } else if (options && argument == "--help") {
-      std::fputs(kHelp, out);
-      return 0;
-    } else if (options && argument == "--version") {
-      std::fprintf(out, "kalto-convert %s\n", kVersion);
-      return 0;
-    } else if (options && argument == "--list") {
-      List(out, command.format);
-      return 0;
-    } else if (options && argument == "--number") {
-      command.number = true;
-    } else if (options && argument.rfind("--decimal-separator=", 0) == 0) {
-      const std::string mark = argument.substr(20);
-      if (mark != "," && mark != ".") return Usage(err, "the decimal separator is ',' or '.', not '" + mark + "'");
-      command.format.decimalSeparator = mark[0];
-    } else if (options && argument.size() > 1 && argument[0] == '-' && positional.size() < 2) {
-      return Usage(err, "unknown option '" + argument + "'");
-    } else {
-      positional.push_back(argument);
-    }
-  }
-  if (positional.size() < 2) return Usage(err, "name the currency to convert FROM and the one TO");
-  int* const ends[] = {&command.from, &command.to};
-  for (int i = 0; i < 2; ++i) {
-    const std::optional<int> row = CurrencyNamed(positional[static_cast<std::size_t>(i)]);
-    if (!row) {
-      return Usage(err, "unknown currency '" + positional[static_cast<std::size_t>(i)] + "' (kalto-convert --list)");
-    }
-    *ends[i] = *row;
-  }
-  if (command.from == kEuro && command.to == kEuro) return Usage(err, "one of FROM and TO is a national currency");
-  if (command.from != kEuro && command.to != kEuro) {
-    const auto code = [](int row) { return std::string(kCurrencies[static_cast<std::size_t>(row)].code); };
-    return Usage(err, code(command.from) + " and " + code(command.to) +
-                          " are both national currencies: convert through EUR (" + code(command.from) +
-                          " EUR, then EUR " + code(command.to) + ")");
-  }
-  command.amounts.assign(positional.begin() + 2, positional.end());
-
-  Converting converting(command, out, err);
-  if (!command.amounts.empty()) {
-    for (std::size_t i = 0; i < command.amounts.size(); ++i) {
-      converting.Line(command.amounts[i], "argument " + std::to_string(i + 1));
-    }
-  } else {
-    ForEachLine(in,
-                [&](const std::string& line, long number) { converting.Line(line, "line " + std::to_string(number)); });
-  }
-  std::fflush(out);
-  return converting.failed() ? 1 : 0;
+int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
+               std::FILE* err, bool interactive) {
+  return Command(in, out, err, interactive).Run(arguments, systemFormat);
 }
 
 }  // namespace kalto::convert

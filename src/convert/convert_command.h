@@ -1,43 +1,36 @@
 #pragma once
-// kalto-convert: the window's texts from the command line, for one amount
-// or a whole list. Every amount is read and converted exactly as the window
-// does it (conversion/converter.h), so each output line is the text the
-// window's result label would show.
+// kalto-convert: the window's texts from the command line, for one amount,
+// a list, or a column of a ledger's table. Between the euro and a national
+// currency each output is the text the window's result label would show
+// (conversion/converter.h), or with --legal the result of the euro's legal
+// method (conversion/legal_conversion.h); between two national currencies,
+// always the legal method. The command line is described in kHelp
+// (convert_command.cpp) and the man page.
 //
-//   kalto-convert [--number] [--decimal-separator=,|.] FROM TO [AMOUNT...]
-//   kalto-convert --list | --help | --version
-//
-// One of FROM and TO is the euro (EUR, Euro, Euros), the other one of the
-// twelve currencies (CurrencyNamed). Amounts come from the arguments, or,
-// when there are none, from the input, one per line (a last line without a
-// line break counts; a CR before the LF is dropped). A line that fails
-// prints an empty line, so that rows stay aligned, and the window's message
-// on the error stream with its line number. Exit status: 0, 1 when any
-// amount failed, 2 for a usage error.
+// Exit status: kConverted, kAmountFailed when any amount or row failed,
+// kUsageError, kReadFailed when a file or the input could not be read,
+// kWriteFailed when the output could not be written (the most serious one
+// when several happen).
 
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "conversion/number_format.h"
 
 namespace kalto::convert {
 
-inline constexpr int kEuro = -1;
-
-// The row of the currency `name` stands for, or kEuro: its ISO 4217 code,
-// its country or its currency name as the window shows them, in any case,
-// accents optional; nothing for any other name.
-//   "FRF", "france", "Francs" -> 0    "Grece", "GRÈCE", "drachme" -> 11
-//   "EUR", "euros" -> kEuro           "XYZ" -> none
-std::optional<int> CurrencyNamed(std::string_view name);
+inline constexpr int kConverted = 0;
+inline constexpr int kAmountFailed = 1;
+inline constexpr int kUsageError = 2;
+inline constexpr int kReadFailed = 3;
+inline constexpr int kWriteFailed = 4;
 
 // Runs the command on `arguments` (the program's name left out), with
-// `systemFormat` unless the arguments set the separator; returns the exit
-// status.
-int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, std::FILE* in,
-               std::FILE* out, std::FILE* err);
+// `systemFormat` unless the arguments set the separator; reads the file
+// descriptor `in` when no file is named; writes to `out` and closes it;
+// `interactive`: `out` is a terminal. Returns the exit status.
+int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
+               std::FILE* err, bool interactive);
 
 }  // namespace kalto::convert

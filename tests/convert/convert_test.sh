@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# kalto-convert's own table: the names, the directions, the errors, the
-# exit status and the alignment of the output with the input.
+# kalto-convert's own table: the names, the options, the directions and
+# the legal method, tables of fields, the errors, the exit status, the
+# alignment of the output with the input, and failures to read or write.
 #   convert_test.sh KALTO_CONVERT [WRAPPER...]   (WRAPPER: wine, for kalto-convert.exe)
 set -uo pipefail
 program=$1
@@ -12,13 +13,13 @@ trap 'rm -rf "$scratch"' EXIT
 
 # expect DESCRIPTION STATUS STDOUT STDERR INPUT ARGUMENTS...: runs the
 # program on INPUT with the arguments, with the point as separator unless
-# they set one (the system's would be the C locale's on Linux and the
+# they set one later (the system's would be the C locale's on Linux and the
 # regional settings' on Windows); the outputs are compared whole (Windows'
 # line ends taken as Linux's).
 expect() {
   local description=$1 status=$2 out=$3 err=$4 input=$5
   shift 5
-  [[ " $* " == *" --decimal-separator="* ]] || set -- --decimal-separator=. "$@"
+  set -- --decimal-separator=. "$@"
   printf '%s' "$input" | LC_ALL=C.UTF-8 "${wrapper[@]}" "$program" "$@" >"$scratch/out" 2>"$scratch/err"
   local got=$?
   local said_out said_err
@@ -33,6 +34,7 @@ expect() {
 }
 
 nl=$'\n'
+usage="Try 'kalto-convert --help'."
 # The names, in both directions.
 expect "ISO code to the euro" 0 "152.45 Euros" "" "" FRF EUR 1000
 expect "the euro to an ISO code" 0 "655.96 Francs" "" "" EUR FRF 100
@@ -44,6 +46,90 @@ expect "--number: the amount alone" 0 "126.97" "" "" --number IEP EUR 100
 expect "a comma when asked" 0 "2,93 Deutshe Mark" "" "" --decimal-separator=, EUR DEM 1,5
 expect "the exponent form" 0 "6.55957E18 Francs" "" "" EUR FRF 1E18
 expect "an amount with a sign, after --" 0 "-10399.13 Pesetas" "" "" EUR ESP -- -62.5
+expect "an amount with a sign, as seq reads it" 0 "-10399.13 Pesetas${nl}-0.17 Pesetas" "" "" EUR ESP -62.5 -.001
+
+# Other names: English, common spellings, the country's own; the results
+# keep the window's texts.
+for pair in "Deutsche Mark:Deutshe Mark" "Germany:Deutshe Mark" "Deutschland:Deutshe Mark" "drachma:Drachme" \
+  "Ελλάδα:Drachme" "ΕΛΛΆΔΑ:Drachme" "peseta:Pesetas" "lira:Lire Italienne" "guilder:Florin Néerlandais" \
+  "schilling:Shilling" "markka:Mark Finlandais" "Irish pound:Livre Irlandaise" "escudo:Escudo" "Österreich:Shilling"; do
+  name=${pair%%:*} unit=${pair#*:}
+  "${wrapper[@]}" "$program" -d . EUR "$name" 0 2>&1 | tr -d '\r' | grep -qx "0.00 $unit" &&
+    passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the name '$name'"; }
+done
+expect "a name three currencies share" 2 "" \
+  "kalto-convert: 'franc' may be FRF (France), BEF (Belgique) or LUF (Luxembourg): name one of them$nl$usage" "" \
+  franc EUR 1
+
+# Options anywhere, abbreviated, short, bundled, their values attached or not.
+for arguments in "-n FRF EUR 1000" "FRF -n EUR 1000" "FRF EUR 1000 -n" "--num FRF EUR 1000" "FRF EUR --number 1000" \
+  "-nd , FRF EUR 1000" "-d, -n FRF EUR 1000" "--decimal-separator , -n FRF EUR 1000" "--dec=. -n FRF EUR 1000"; do
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  said=$("${wrapper[@]}" "$program" -d . $arguments 2>&1 | tr -d '\r')
+  [[ $said == 152[.,]45 ]] && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: $arguments ($said)"; }
+done
+expect "an ambiguous abbreviation" 2 "" \
+  "kalto-convert: option '--de' is ambiguous: --decimal-separator --delimiter$nl$usage" "" --de=, FRF EUR 1
+expect "a dash that is no amount" 2 "" "kalto-convert: '-1x' is neither an option nor an amount$nl$usage" "" \
+  FRF EUR -1x
+expect "an option's missing value" 2 "" "kalto-convert: option '--field' needs a value$nl$usage" "" FRF EUR --field
+
+# Between two national currencies: to euros rounded to three decimals
+# (or more), then to the cent.
+expect "marks to francs, through 51.129 euros" 0 "335.38 Francs" "" "" DEM FRF 100
+expect "four decimals for the euros" 0 "335.39 Francs" "" "" --euro-decimals=4 DEM FRF 100
+expect "too few euro decimals" 2 "" \
+  "kalto-convert: --euro-decimals takes a whole number from 3 to 64, not '2'$nl$usage" "" --euro-decimals=2 DEM FRF 1
+expect "euro decimals with the euro" 2 "" \
+  "kalto-convert: --euro-decimals sets the euro step between two national currencies$nl$usage" "" \
+  --euro-decimals=4 EUR FRF 1
+
+# The window's rounding and the legal one: 500 x 1.95583 = 977.915 exactly.
+expect "the window's digits, a cent less" 0 "977.91 Deutshe Mark" "" "" EUR DEM 500
+expect "--legal: the exact half cent, away from zero" 0 "977.92 Deutshe Mark" "" "" --legal EUR DEM 500
+expect "--legal: the drachma at 340.750" 0 "340.75 Drachme" "" "" --legal EUR GRD 1
+expect "--legal: to euros" 0 "2.93 Euros" "" "" --legal GRD EUR 1000
+expect "the window's drachma" 0 "333.37 Drachme" "" "" EUR GRD 1
+
+# --total: the exact sum of the results as shown.
+expect "a total of the arguments" 0 "152.45 Euros${nl}1.52 Euros${nl}153.97 Euros" "" "" --total FRF EUR 1000 10
+expect "a total past what doubles hold" 0 "6.55957E18 Francs${nl}6.56 Francs${nl}6559570000000000006.56 Francs" "" \
+  "" --total EUR FRF 1E18 1
+expect "a total below zero" 0 "-1955.83 Deutshe Mark${nl}1.96 Deutshe Mark${nl}-1953.87 Deutshe Mark" "" "" \
+  --total EUR DEM -1000 1
+expect "a total of the lines, a failed one left out" 1 "1955.83${nl}${nl}-1.96${nl}1953.87" \
+  "kalto-convert: line 2: 'x' is not a valid floating point value." "1000${nl}x${nl}-1${nl}" --total -n EUR DEM
+
+# Tables: the Nth field converted, the row written back around it.
+tab=$'\t'
+expect "a tab-separated row gains a last field" 1 "a${tab}1000${tab}z${tab}152.45 Euros${nl}b${tab}${tab}y${tab}0${nl}c${tab}q${tab}${tab}" \
+  "kalto-convert: row 3: 'q' is not a valid floating point value." "a${tab}1000${tab}z${nl}b${tab}${tab}y${nl}c${tab}q${tab}" \
+  --field=2 FRF EUR
+csv=$'\xef\xbb\xbfdate;"label; with ""quotes""";amount\r\n2001-01-02;"rent\nJanuary";"1000,50"\r\n2001-02-03;fee;12\r\n'
+expect "a CSV ledger: header, quoted fields, the comma mark, a total" 0 \
+  $'\xef\xbb\xbfdate;"label; with ""quotes""";amount;Euros\n2001-01-02;"rent\nJanuary";"1000,50";152,53 Euros\n2001-02-03;fee;12;1,83 Euros\n;;;154,36 Euros' \
+  "" "$csv" --field=3 --csv --delim=';' --header --total -d , FRF EUR
+expect "--replace, results quoted where they hold the delimiter" 0 \
+  $'\xef\xbb\xbfdate,"label, with ""quotes""",Euros\n2001-01-02,"rent\nJanuary","152,53"\n2001-02-03,fee,"1,83"' \
+  "" "${csv//;/,}" --field=3 --csv --replace --header -n -d , FRF EUR
+# Every other byte as it was: each row's own line end, a last row without one.
+printf 'a\t1\r\nb\t2\nc\t3' | "${wrapper[@]}" "$program" -d . -n --field=2 EUR DEM >"$scratch/out" 2>&1
+printf 'a\t1\t1.96\r\nb\t2\t3.91\nc\t3\t5.87\n' | cmp -s - "$scratch/out" && passed=$((passed + 1)) ||
+  { failed=$((failed + 1)); echo "FAILED: rows keep their line ends: $(od -c "$scratch/out")"; }
+expect "a row without the field" 1 "a${tab}b${tab}" "kalto-convert: row 1: the row has no field 3" "a${tab}b" --field=3 EUR DEM
+expect "a plain delimiter that results would hold" 2 "" \
+  "kalto-convert: results would hold the delimiter ',': add --csv to quote them$nl$usage" "" \
+  --field=1 --delimiter=, -d , EUR DEM
+expect "a table's options without --field" 2 "" \
+  "kalto-convert: --csv, --delimiter, --header and --replace go with --field$nl$usage" "" --csv EUR DEM
+expect "a byte-order mark before a plain list" 0 "1.96 Deutshe Mark" "" $'\xef\xbb\xbf''1' EUR DEM
+
+# Files.
+printf '1\n2\n' >"$scratch/a" && printf '3\n' >"$scratch/b"
+expect "two files and the input" 0 "1.96 Deutshe Mark${nl}3.91 Deutshe Mark${nl}5.87 Deutshe Mark${nl}7.82 Deutshe Mark" \
+  "" "4" -f "$scratch/a" --file "$scratch/b" -f - EUR DEM
+expect "a file that cannot be read" 3 "1.96 Deutshe Mark${nl}3.91 Deutshe Mark" \
+  "kalto-convert: $scratch/missing: No such file or directory" "" --file="$scratch/missing" -f "$scratch/a" EUR DEM
 
 # Standard input: one line an amount, rows aligned with the input.
 expect "lines from the input, the last without its line break" 0 "152.45 Euros${nl}1.52 Euros" "" \
@@ -58,16 +144,19 @@ expect "a comma under a point" 1 "" "kalto-convert: line 1: '12,5' is not a vali
   "12,5" FRF EUR
 
 # Usage errors.
-usage="Try 'kalto-convert --help'."
-expect "two national currencies" 2 "" \
-  "kalto-convert: DEM and FRF are both national currencies: convert through EUR (DEM EUR, then EUR FRF)$nl$usage" \
-  "" DEM FRF 1
 expect "the euro twice" 2 "" "kalto-convert: one of FROM and TO is a national currency$nl$usage" "" EUR EUR 1
 expect "an unknown currency" 2 "" "kalto-convert: unknown currency 'XYZ' (kalto-convert --list)$nl$usage" "" XYZ EUR 1
 expect "no currencies" 2 "" "kalto-convert: name the currency to convert FROM and the one TO$nl$usage" ""
 expect "an unknown option" 2 "" "kalto-convert: unknown option '--fast'$nl$usage" "" --fast FRF EUR 1
 expect "a separator that is no mark" 2 "" \
   "kalto-convert: the decimal separator is ',' or '.', not ';'$nl$usage" "" --decimal-separator=';' FRF EUR 1
+
+# A line far longer than any amount: refused by its start and length, and
+# the next line still read.
+long=$(printf '%0100000d' 0)
+expect "a line of 100,000 characters" 1 "${nl}1.96 Deutshe Mark" \
+  "kalto-convert: line 1: The text is too long for an amount: 100000 characters, at most 32767, starting '$(printf '%040d' 0)…'" \
+  "$long${nl}1" EUR DEM
 
 # The list, and the version.
 "${wrapper[@]}" "$program" --decimal-separator=. --list 2>/dev/null | tr -d '\r' >"$scratch/list"
@@ -77,8 +166,56 @@ if [[ $rows == 12 && $(sed -n 12p "$scratch/list") == "$(printf 'GRD\tGr\xc3\xa8
 else
   failed=$((failed + 1)) && echo "FAILED: --list has twelve rows, Greece last ($rows)"
 fi
+"${wrapper[@]}" "$program" --legal -d , --list 2>/dev/null | tr -d '\r' | sed -n 12p | grep -qx "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t340,750')" &&
+  passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --list honours --legal and -d given before it"; }
 "${wrapper[@]}" "$program" --version 2>/dev/null | tr -d '\r' | grep -qx 'kalto-convert [0-9.]*' &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --version"; }
+
+# Windows reads bytes as Linux does: a Ctrl-Z ends nothing.
+expect "a Ctrl-Z byte is no end of the input" 1 "${nl}1.96 Deutshe Mark" \
+  "kalto-convert: line 1: '2<U+001A>3' is not a valid floating point value." "2"$'\x1a'"3${nl}1" EUR DEM
+
+# Nothing lost without a word: a full disk, a closed output, an input that
+# cannot be read (Linux's devices).
+if ((${#wrapper[@]} == 0)); then
+  check() { # DESCRIPTION STATUS ERR COMMAND...
+    local description=$1 status=$2 err=$3
+    shift 3
+    "$@" 2>"$scratch/err"
+    local got=$?
+    if [[ $got == "$status" && $(<"$scratch/err") == "$err" ]]; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1)) && echo >&2 "FAILED: $description: status $got, err $(<"$scratch/err")"
+    fi
+  }
+  check "a full disk" 4 "kalto-convert: standard output: No space left on device" \
+    "$program" EUR DEM 1 >/dev/full
+  check "--help to a full disk" 4 "kalto-convert: standard output: No space left on device" "$program" --help >/dev/full
+  check "a closed output" 4 "kalto-convert: standard output: Bad file descriptor" "$program" EUR DEM 1 >&-
+  check "a directory as the input" 3 "kalto-convert: standard input: Is a directory" "$program" EUR DEM </
+  check "a closed input" 3 "kalto-convert: standard input: Bad file descriptor" "$program" EUR DEM <&-
+
+  # On a terminal each result shows as soon as its line is typed.
+  python3 - "$program" <<'PY' && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: results at once on a terminal"; }
+import os, pty, select, subprocess, sys, time
+main, side = pty.openpty()
+typing, typed = os.pipe()
+child = subprocess.Popen([sys.argv[1], "-d", ".", "EUR", "DEM"], stdin=typing, stdout=side, stderr=side)
+os.close(side)
+os.close(typing)
+for amount, result in ((b"1\n", b"1.96 Deutshe Mark"), (b"x\n", b"not a valid"), (b"2\n", b"3.91 Deutshe Mark")):
+    os.write(typed, amount)
+    said, deadline = b"", time.monotonic() + 20
+    while result not in said and time.monotonic() < deadline:
+        if select.select([main], [], [], 0.5)[0]:
+            said += os.read(main, 4096)
+    if result not in said:
+        sys.exit("no %r on the terminal after %r: %r" % (result, amount, said))
+os.close(typed)
+sys.exit(child.wait(20) != 1)
+PY
+fi
 
 # The system's separator on Linux: the C library's for LC_ALL.
 if ((${#wrapper[@]} == 0)); then

@@ -1,0 +1,174 @@
+#include "convert/options.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+#include "conversion/decimal_text.h"
+#include "conversion/exceptions.h"
+
+namespace kalto::convert {
+namespace {
+
+struct OptionSpec {
+  std::string_view name;
+  char shortName;  // '\0' for none
+  bool takesValue;
+  // Takes the value (empty for a flag); returns the usage error, if any.
+  std::function<std::string(Options&, const std::string&)> apply;
+};
+
+std::string Flag(bool Options::*flag, Options& options) {
+  options.*flag = true;
+  return {};
+}
+
+std::optional<int> WholeNumber(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"number", 'n', false, [](Options& o, const std::string&) { return Flag(&Options::number, o); }},
+      {"decimal-separator", 'd', true,
+       [](Options& o, const std::string& mark) -> std::string {
+         if (mark != "," && mark != ".") return "the decimal separator is ',' or '.', not '" + mark + "'";
+         o.decimalSeparator = mark[0];
+         return {};
+       }},
+      {"list", 'l', false, [](Options& o, const std::string&) { return Flag(&Options::list, o); }},
+      {"help", 'h', false, [](Options& o, const std::string&) { return Flag(&Options::help, o); }},
+      {"version", 'V', false, [](Options& o, const std::string&) { return Flag(&Options::version, o); }},
+      {"file", 'f', true,
+       [](Options& o, const std::string& file) {
+         o.files.push_back(file);
+         return std::string();
+       }},
+      {"legal", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::legal, o); }},
+      {"euro-decimals", '\0', true,
+       [](Options& o, const std::string& count) -> std::string {
+         const std::optional<int> n = WholeNumber(count);
+         if (!n || *n < 3 || *n > kMaxFixedDecimals) {
+           return "--euro-decimals takes a whole number from 3 to " + std::to_string(kMaxFixedDecimals) + ", not '" +
+                  count + "'";
+         }
+         o.euroDecimals = *n;
+         return {};
+       }},
+      {"total", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::total, o); }},
+      {"field", '\0', true,
+       [](Options& o, const std::string& number) -> std::string {
+         const std::optional<int> n = WholeNumber(number);
+         if (!n || *n < 1) return "--field takes a field's number, from 1, not '" + number + "'";
+         o.field = *n;
+         return {};
+       }},
+      {"replace", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::replace, o); }},
+      {"csv", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::csv, o); }},
+      {"delimiter", '\0', true,
+       [](Options& o, const std::string& mark) -> std::string {
+         if (mark.size() != 1 || mark == "\"" || mark == "\r" || mark == "\n") {
+           return "--delimiter takes one character other than a quote or a line break, not '" + mark + "'";
+         }
+         o.delimiter = mark[0];
+         return {};
+       }},
+      {"header", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::header, o); }},
+  };
+  return specs;
+}
+
+// The option `name` starts, exactly or as the only one it abbreviates.
+const OptionSpec* LongOption(std::string_view name, std::string& error) {
+  std::vector<const OptionSpec*> matches;
+  for (const OptionSpec& spec : Specs()) {
+    if (spec.name == name) return &spec;
+    if (spec.name.substr(0, name.size()) == name) matches.push_back(&spec);
+  }
+  if (matches.size() == 1) return matches.front();
+  if (matches.empty()) {
+    error = "unknown option '--" + std::string(name) + "'";
+  } else {
+    error = "option '--" + std::string(name) + "' is ambiguous:";
+    for (const OptionSpec* spec : matches) error += " --" + std::string(spec->name);
+  }
+  return nullptr;
+}
+
+const OptionSpec* ShortOption(char name) {
+  for (const OptionSpec& spec : Specs()) {
+    if (spec.shortName == name) return &spec;
+  }
+  return nullptr;
+}
+
+bool StartsAnAmount(char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; }
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& arguments, const NumberFormat& systemFormat) {
+  Options options;
+  std::vector<std::size_t> dashedOperands;  // operands to check once the separator is known
+  std::string& error = options.usageError;
+  const auto apply = [&](const OptionSpec& spec, const std::string& value) {
+    if (error.empty()) error = spec.apply(options, value);
+  };
+  bool optionsEnd = false;
+  for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+      if (!optionsEnd && argument == "-") dashedOperands.push_back(options.operands.size());
+      options.operands.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnd = true;
+    } else if (argument[1] == '-') {
+      const std::size_t equals = argument.find('=');
+      const OptionSpec* spec = LongOption(std::string_view(argument).substr(2, equals - 2), error);
+      if (!spec) break;
+      if (!spec->takesValue && equals != std::string::npos) {
+        error = "option '--" + std::string(spec->name) + "' takes no value";
+      } else if (spec->takesValue && equals == std::string::npos && i + 1 == arguments.size()) {
+        error = "option '--" + std::string(spec->name) + "' needs a value";
+      } else {
+        apply(*spec, !spec->takesValue             ? std::string()
+                     : equals != std::string::npos ? argument.substr(equals + 1)
+                                                   : arguments[++i]);
+      }
+    } else if (StartsAnAmount(argument[1])) {
+      dashedOperands.push_back(options.operands.size());
+      options.operands.push_back(argument);
+    } else {
+      for (std::size_t j = 1; j < argument.size() && error.empty(); ++j) {
+        const OptionSpec* spec = ShortOption(argument[j]);
+        if (!spec) {
+          error = "unknown option '-" + std::string(1, argument[j]) + "'";
+        } else if (!spec->takesValue) {
+          apply(*spec, {});
+        } else if (j + 1 < argument.size()) {
+          apply(*spec, argument.substr(j + 1));
+          break;
+        } else if (i + 1 < arguments.size()) {
+          apply(*spec, arguments[++i]);
+        } else {
+          error = "option '-" + std::string(1, argument[j]) + "' needs a value";
+        }
+      }
+    }
+  }
+  NumberFormat format = systemFormat;
+  if (options.decimalSeparator) format.decimalSeparator = *options.decimalSeparator;
+  for (const std::size_t at : dashedOperands) {
+    if (!error.empty()) break;
+    try {
+      TextToNumber(options.operands[at], format);
+    } catch (const Exception&) {
+      error = "'" + options.operands[at] + "' is neither an option nor an amount";
+    }
+  }
+  return options;
+}
+
+}  // namespace kalto::convert

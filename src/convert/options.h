@@ -1,0 +1,37 @@
+#pragma once
+// kalto-convert's command line, read as GNU programs read theirs: options
+// anywhere before "--", as "--name=value" or "--name value", long names
+// abbreviated to any unambiguous start, short forms bundled ("-nl") or with
+// their value attached ("-d,"). An argument that starts with "-" and reads
+// as an amount ("-5", "-,5") is an amount, as seq reads its numbers.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "conversion/number_format.h"
+
+namespace kalto::convert {
+
+struct Options {
+  bool help = false, version = false, list = false;
+  bool number = false, legal = false, total = false;
+  std::optional<char> decimalSeparator;
+  std::optional<int> euroDecimals;
+  std::vector<std::string> files;  // "-" for standard input
+  int field = 0;                   // 0: each line one amount
+  bool csv = false, header = false, replace = false;
+  std::optional<char> delimiter;
+  std::vector<std::string> operands;  // FROM TO AMOUNT...
+  std::string usageError;             // empty when the line is well formed
+};
+
+// The options and operands of `arguments` (the program's name left out);
+// an amount is recognised with the separator the line sets, or
+// `systemFormat`'s.
+//   {"-n", "EUR", "DEM", "-5"}      -> number, operands EUR DEM -5
+//   {"EUR", "--dec=,", "DEM", "1,5"} -> decimalSeparator ',', operands EUR DEM 1,5
+//   {"--de=,"}                      -> usageError "option '--de' is ambiguous: ..."
+Options ParseOptions(const std::vector<std::string>& arguments, const NumberFormat& systemFormat);
+
+}  // namespace kalto::convert
