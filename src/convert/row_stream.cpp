@@ -38,33 +38,53 @@ RowStream::RowStream(const RowLayout& layout, Output& out, Convert convert, Repo
 }
 
 bool RowStream::Read(int fd) {
-  row_ = 0;
-  headerRow_ = layout_.header;
   static char block[1 << 16];
-  bool first = true;
+  Begin();
   for (;;) {
     const long got = ReadSome(fd, block, sizeof block);
-    if (got < 0) {
-      readError_ = errno;
-      break;
-    }
-    if (got == 0) break;
-    std::size_t start = 0;
-    if (first && std::string_view(block, static_cast<std::size_t>(got)).substr(0, 3) == kByteOrderMark) {
-      start = kByteOrderMark.size();
-      if (layout_.split && out_.empty()) out_.Write(kByteOrderMark);
-    }
-    first = false;
-    Take(block + start, static_cast<std::size_t>(got) - start);
+    if (got < 0) readError_ = errno;
+    if (got <= 0) break;
+    Feed({block, static_cast<std::size_t>(got)});
     if (out_.failed()) return false;
   }
+  End();
+  return readError_ == 0 && !out_.failed();
+}
+
+void RowStream::Begin() {
+  row_ = 0;
+  headerRow_ = layout_.header;
+  atStart_ = true;
+  start_.clear();
+}
+
+void RowStream::Feed(std::string_view bytes) {
+  while (atStart_ && !bytes.empty()) {
+    start_ += bytes.front();
+    bytes.remove_prefix(1);
+    if (start_ == kByteOrderMark) {
+      atStart_ = false;
+      if (layout_.split && out_.empty()) out_.Write(kByteOrderMark);
+    } else if (kByteOrderMark.substr(0, start_.size()) != start_) {
+      TakeStart();
+    }
+  }
+  Take(bytes.data(), bytes.size());
+}
+
+void RowStream::TakeStart() {
+  atStart_ = false;
+  Take(start_.data(), start_.size());
+}
+
+void RowStream::End() {
+  if (atStart_) TakeStart();
   if (pendingReturn_) {
     pendingReturn_ = false;
     Capture("\r");
     Pass("\r");
   }
   if (rowStarted_) EndRow({});
-  return readError_ == 0 && !out_.failed();
 }
 
 void RowStream::Take(const char* bytes, std::size_t size) {

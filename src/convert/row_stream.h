@@ -47,10 +47,18 @@ class RowStream {
 
   RowStream(const RowLayout& layout, Output& out, Convert convert, Report report);
 
-  // Reads `fd` to its end, row numbers from 1. False when a read fails
-  // (its errno in readError()) or the output has failed.
+  // Reads `fd` to its end as one file: Begin, Feed for each block as it
+  // arrives, End. False when a read fails (its errno in readError()) or the
+  // output has failed.
   bool Read(int fd);
   int readError() const { return readError_; }
+
+  // A file's bytes in blocks of any size: the rows written are the same
+  // however the bytes are cut. Begin numbers rows from 1; End ends a last
+  // row that has no line end.
+  void Begin();
+  void Feed(std::string_view bytes);
+  void End();
 
   // A last row that holds `text` where the results go, every other field
   // empty.
@@ -60,6 +68,7 @@ class RowStream {
   enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
 
   void Take(const char* bytes, std::size_t size);
+  void TakeStart();                 // the bytes held while a byte-order mark may begin
   void Pass(std::string_view raw);  // written as read, unless it is the amount being replaced
   void Capture(std::string_view data);
   void EndField();
@@ -74,6 +83,8 @@ class RowStream {
 
   State state_ = State::FieldStart;
   bool pendingReturn_ = false;
+  bool atStart_ = false;
+  std::string start_;
   bool rowStarted_ = false;
   bool headerRow_ = false;
   long row_ = 0;
