@@ -181,7 +181,7 @@ if ((${#wrapper[@]} == 0)); then
   check() { # DESCRIPTION STATUS ERR COMMAND...
     local description=$1 status=$2 err=$3
     shift 3
-    "$@" 2>"$scratch/err"
+    LC_ALL=C.UTF-8 "$@" 2>"$scratch/err"
     local got=$?
     if [[ $got == "$status" && $(<"$scratch/err") == "$err" ]]; then
       passed=$((passed + 1))
@@ -196,7 +196,11 @@ if ((${#wrapper[@]} == 0)); then
   check "a directory as the input" 3 "kalto-convert: standard input: Is a directory" "$program" EUR DEM </
   check "a closed input" 3 "kalto-convert: standard input: Bad file descriptor" "$program" EUR DEM <&-
 
-  # On a terminal each result shows as soon as its line is typed.
+  # On a terminal each result shows as soon as its line is typed (where
+  # there are terminals: a bare root has no /dev/pts).
+  if ! python3 -c 'import os, pty; os.close(pty.openpty()[0])' 2>/dev/null; then
+    echo "skipped: results at once on a terminal (no python3 or no terminal here)"
+  else
   python3 - "$program" <<'PY' && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: results at once on a terminal"; }
 import os, pty, select, subprocess, sys, time
 main, side = pty.openpty()
@@ -215,6 +219,7 @@ for amount, result in ((b"1\n", b"1.96 Deutshe Mark"), (b"x\n", b"not a valid"),
 os.close(typed)
 sys.exit(child.wait(20) != 1)
 PY
+  fi
 fi
 
 # The system's separator on Linux: the C library's for LC_ALL.
