@@ -61,9 +61,9 @@ std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std:
   return std::nullopt;
 }
 
-std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selection selection,
-                                            std::u16string_view incoming, TextSource source,
-                                            const NumberFormat& format) {
+std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxText, Selection selection,
+                                                       std::u16string_view incoming, TextSource source,
+                                                       const NumberFormat& format) {
   selection = Within(selection, boxText.size());
   std::u16string inserted;
   if (source == TextSource::InputMethod) {
@@ -76,6 +76,7 @@ std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selecti
     }
   } else {
     inserted = incoming.substr(0, incoming.find_first_of(u"\r\n"));
+    if (inserted.empty() && source != TextSource::AssistiveTechnology) return Unchanged{};
   }
   if (boxText.size() - selection.length + inserted.size() > kMaxAmountLength) {
     return Refusal{TextTooLongMessage(inserted.size(), kMaxAmountLength)};

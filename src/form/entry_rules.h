@@ -86,6 +86,9 @@ struct Insertion {
 struct Refusal {
   std::string message;  // for the error box (form/texts.h adds the full stop)
 };
+// A paste, a drop or the primary selection that brings no text: the box
+// and its selection stay as they were.
+struct Unchanged {};
 
 // Text that arrives in one piece, in place of `selection` of `boxText`:
 // - from a paste, a drop, the primary selection or assistive technology it
@@ -96,12 +99,15 @@ struct Refusal {
 //   it; the others are dropped (backspace too: a commit inserts);
 // then it is refused whole (TextTooLongMessage with its length) when the box
 // would hold more than kMaxAmountLength characters: never cut to fit, which
-// could turn one number into another. With ",":
+// could turn one number into another. A paste, drop or primary selection
+// that takes nothing (an empty or no text, a line break first) changes
+// nothing; assistive technology's empty text empties the selection. With ",":
 //   ("1", {1, 0}, "2\n3", Paste)      -> inserted "2", text "12"
 //   ("", {}, "3,4,5 x", InputMethod)  -> inserted "3,45", text "3,45"
 //   ("", {}, 40000 digits, Drop)      -> refused, "... 40000 characters, at most 32767"
-std::variant<Insertion, Refusal> InsertText(std::u16string_view boxText, Selection selection,
-                                            std::u16string_view incoming, TextSource source,
-                                            const NumberFormat& format);
+//   ("12", {0, 2}, "", Paste)         -> unchanged
+std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxText, Selection selection,
+                                                       std::u16string_view incoming, TextSource source,
+                                                       const NumberFormat& format);
 
 }  // namespace kalto::form

@@ -150,6 +150,7 @@ std::optional<QString> AmountEdit::admitted(const QString& text, form::Selection
     emit textRefused(QString::fromStdString(refusal->message));
     return std::nullopt;
   }
+  if (std::holds_alternative<form::Unchanged>(outcome)) return std::nullopt;
   return QString::fromStdU16String(std::get<form::Insertion>(outcome).inserted);
 }
 

@@ -71,6 +71,7 @@ void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selec
     ShowError(kMakerUrl, form::DisplayedErrorText(refusal->message));
     return;
   }
+  if (std::holds_alternative<form::Unchanged>(outcome)) return;
   const auto& insertion = std::get<form::Insertion>(outcome);
   Replace(box, insertion.text, selection.start + insertion.inserted.size());
 }

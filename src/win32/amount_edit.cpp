@@ -102,6 +102,7 @@ void AmountEdit::Paste() {
     refused_(refusal->message);
     return;
   }
+  if (std::holds_alternative<form::Unchanged>(outcome)) return;
   const std::wstring piece = W(std::get<form::Insertion>(outcome).inserted);
   SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(piece.c_str()));
 }

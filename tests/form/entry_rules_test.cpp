@@ -115,7 +115,7 @@ TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
       {u"1", {1, 0}, u"2\n3", TextSource::Paste, u"2", u"12"},
       {u"1000", {0, 4}, u"12\r\n", TextSource::Paste, u"12", u"12"},
       {u"1000", {1, 2}, u"5\rmore", TextSource::Drop, u"5", u"150"},
-      {u"", {}, u"\n12", TextSource::PrimarySelection, u"", u""},
+      {u"7", {0, 1}, u"", TextSource::AssistiveTechnology, u"", u""},                   // a tool empties the box
       {u"", {}, u"<b>1,2,3</b>", TextSource::Paste, u"<b>1,2,3</b>", u"<b>1,2,3</b>"},  // not filtered
       {u"", {}, u"3,4,5 x", TextSource::InputMethod, u"3,45", u"3,45"},                 // filtered as typed
       {u"1,", {2, 0}, u"5,\b6", TextSource::InputMethod, u"56", u"1,56"},
@@ -129,6 +129,15 @@ TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
     ASSERT_TRUE(std::holds_alternative<Insertion>(outcome)) << Narrow(c.incoming);
     EXPECT_EQ(std::get<Insertion>(outcome).inserted, c.inserted) << Narrow(c.incoming);
     EXPECT_EQ(std::get<Insertion>(outcome).text, c.text) << Narrow(c.incoming);
+  }
+}
+
+TEST(InsertText, APieceThatBringsNothingChangesNothing) {
+  for (const auto& [incoming, source] :
+       {std::pair{u"", TextSource::Paste}, std::pair{u"\n12", TextSource::Paste}, std::pair{u"\r\n", TextSource::Drop},
+        std::pair{u"", TextSource::PrimarySelection}}) {
+    EXPECT_TRUE(std::holds_alternative<Unchanged>(InsertText(u"12", {0, 2}, incoming, source, kComma)))
+        << Narrow(incoming);
   }
 }
 
