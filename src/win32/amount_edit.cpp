@@ -52,7 +52,15 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default: break;
   }
   switch (message) {
-    case WM_KEYDOWN: keypadDecimal_ = wParam == VK_DECIMAL; break;
+    case WM_KEYDOWN:
+      keypadDecimal_ = wParam == VK_DECIMAL;
+      // Shift+Insert pastes through the rules, whatever the control would
+      // do with it (wine's pastes without WM_PASTE).
+      if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+        if (!ErrorBoxShowing()) Paste();
+        return 0;
+      }
+      break;
     case WM_CHAR: return Typed(wParam, lParam);
     case WM_PASTE: Paste(); return 0;
     case WM_TIMER:

@@ -12,9 +12,13 @@ bool showing = false;
 
 void ReportError(HWND owner, const std::string& message) {
   if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
+  // The keys go back where they went once the box closes (wine leaves the
+  // focus nowhere).
+  HWND focused = GetFocus();
   showing = true;
   MessageBoxW(owner, Wide(form::DisplayedErrorText(message)).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
   showing = false;
+  if (focused != nullptr && IsWindow(focused)) SetFocus(focused);
 }
 
 bool ErrorBoxShowing() { return showing; }

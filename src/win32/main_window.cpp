@@ -107,7 +107,8 @@ void MainWindow::Command(HWND from, WORD code) {
   if ((from == control(ControlId::EditDevise) || from == control(ControlId::EditEuro)) && code == EN_CHANGE) {
     Convert(EntryOf(from)->id);
   } else if (from == control(ControlId::Label2) && code == STN_CLICKED) {
-    ShellExecuteW(window_, L"open", Wide(kAuthorUrl).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // Maximised, owned by no window, as the original opened it.
+    ShellExecuteW(nullptr, L"open", Wide(kAuthorUrl).c_str(), nullptr, nullptr, SW_SHOWMAXIMIZED);
   } else if (from == control(ControlId::Image3) && code == STN_CLICKED) {
     PostMessageW(window_, WM_CLOSE, 0, 0);
   }
@@ -116,11 +117,10 @@ void MainWindow::Command(HWND from, WORD code) {
 bool MainWindow::Notify(const NMHDR& header, LRESULT& result) {
   if (header.hwndFrom != control(ControlId::TreeView1)) return false;
   if (header.code == TVN_SELCHANGINGW) {
-    // The tree selects its first item when it first takes the focus; no
-    // country is selected until the user chooses one, and none while the
-    // error box shows.
-    const auto& change = reinterpret_cast<const NMTREEVIEWW&>(header);
-    result = (change.itemOld.hItem == nullptr && change.action == TVC_UNKNOWN) || ErrorBoxShowing() ? TRUE : FALSE;
+    // No country is selected until the user or an assistive tool chooses
+    // one (not by the tree's own pick as it takes the focus), and none
+    // while the error box shows.
+    result = (countryList_ && countryList_->PickingOnFocus()) || ErrorBoxShowing() ? TRUE : FALSE;
     return true;
   }
   if (header.code == TVN_SELCHANGEDW) {
@@ -254,6 +254,16 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (edit != nullptr) edit->WindowMoved();
       }
       return 0;
+    case WM_ACTIVATE:
+      // Back in the window, the keys go to the control they went to.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focused = GetFocus();
+        if (focused != nullptr && IsChild(window_, focused)) lastFocus_ = focused;
+      } else if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+        return 0;
+      }
+      break;
     case WM_CLOSE: DestroyWindow(window_); return 0;
     case WM_DESTROY:
       painter_.ReleaseBackground();

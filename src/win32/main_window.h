@@ -18,6 +18,8 @@
 #include "conversion/converter.h"
 #include "form/layout.h"
 #include "win32/amount_edit.h"
+#include "win32/click_target.h"
+#include "win32/country_list.h"
 #include "win32/window_painter.h"
 #include "win32/window_view.h"
 
@@ -60,8 +62,11 @@ class MainWindow {
   NumberFormat format_;  // the user's decimal mark, which the boxes read too
   HWND window_ = nullptr;
   std::array<HWND, form::kControlCount> controls_{};
-  HWND hints_ = nullptr;  // the tooltip control of the hover hints
+  HWND hints_ = nullptr;      // the tooltip control of the hover hints
+  HWND lastFocus_ = nullptr;  // the control that had the focus when the window was left
   std::unique_ptr<AmountEdit> currencyEdit_, euroEdit_;
+  std::unique_ptr<CountryList> countryList_;
+  std::unique_ptr<ClickTarget> link_, closePicture_;
   WindowPainter painter_;
   std::array<bool, 2> converting_{};  // each box's conversion, while it runs
 

@@ -75,6 +75,8 @@ void MainWindow::CreateControls() {
       const std::wstring text = entry.kind == ControlKind::Image ? Wide(form::AccessibleName(entry.id))
                                                                  : Wide(form::StartText(entry, format_));
       child = NewChild(WC_STATICW, text, SS_OWNERDRAW | SS_NOTIFY, window_, entry.id, instance_);
+      if (entry.id == ControlId::Label2) link_ = std::make_unique<ClickTarget>(child);
+      if (entry.id == ControlId::Image3) closePicture_ = std::make_unique<ClickTarget>(child);
     } else if (entry.kind == ControlKind::Tree) {
       child =
           NewChild(WC_TREEVIEWW, L"",
@@ -85,6 +87,7 @@ void MainWindow::CreateControls() {
       SendMessageW(child, TVM_SETLINECOLOR, 0, static_cast<LPARAM>(Colour(form::kTreeLines)));
       AddCountries(child);
       SetWindowTextW(child, Wide(form::AccessibleName(entry.id)).c_str());  // its name, for screen readers
+      countryList_ = std::make_unique<CountryList>(child);
     } else if (entry.kind == ControlKind::Edit) {
       child = NewChild(WC_EDITW, L"", WS_TABSTOP | ES_AUTOHSCROLL, window_, entry.id, instance_);
       auto refused = [this](const std::string& message) { ReportError(window_, message); };

@@ -3,6 +3,7 @@
 //   kalto_driver KALTO_EXE scenarios SCENARIOS_FILE   plays the shared table
 //   kalto_driver KALTO_EXE paths SCREENSHOT.bmp       the Windows-only paths
 //   kalto_driver KALTO_EXE start -                    starts it and closes it
+//   kalto_driver EXE version -                        prints EXE's FileOS and original name
 // Each scenario starts the program anew under the scenario's decimal
 // separator, set in the user's regional settings, plays its steps (clicks in
 // the list, keys into the boxes, WM_PASTE of the clipboard), checks every
@@ -191,7 +192,12 @@ class Program {
   // Clicks the close picture; the exit code, or -1 if the program runs on.
   int Close() {
     Click(control(ControlId::Image3), {5, 5});
-    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    return Wait();
+  }
+
+  // The exit code once the program ends within `milliseconds`, else -1.
+  int Wait(DWORD milliseconds = 10000) const {
+    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     return static_cast<int>(code);
@@ -211,6 +217,23 @@ class Program {
   PROCESS_INFORMATION process_{};
   HWND main_ = nullptr;
 };
+
+// A real key, pressed or released, as the keyboard sends it: to the
+// focused control of the foreground window, with the keyboard's state.
+void SendKey(WORD virtualKey, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = virtualKey;
+  input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (virtualKey == VK_INSERT ? KEYEVENTF_EXTENDEDKEY : 0);
+  SendInput(1, &input, sizeof input);
+}
+
+// The control that has the keyboard focus in `window`'s thread.
+HWND FocusOf(HWND window) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
 
 // The text a message box shows (its static text control).
 std::string BoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
@@ -381,8 +404,9 @@ void SaveScreen(const std::wstring& path) {
   ReleaseDC(nullptr, screen);
 }
 
-// What only the Windows program has: the message box itself, the drag of
-// the bare surface, the pixels of the window, Copy and the hint.
+// What only the Windows program has: the message box itself and the focus
+// after it, the drag of the bare surface, the pixels of the window, Copy
+// and the hint.
 int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   SetUserSeparator(',');
   Program program(kalto);
@@ -463,6 +487,9 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
         "Copy puts '152,45' on the clipboard (got '" + ClipboardText() + "')");
 
   // The message box: its caption, its text, closed by Return.
+  Program::Click(currency, {5, 5});
+  program.Settle();
+  Check(WaitFor([&] { return FocusOf(main) == currency; }), "a click puts the focus in the box");
   SetClipboardText(L"12a");
   PostMessageW(currency, EM_SETSEL, 0, -1);
   PostMessageW(currency, WM_PASTE, 0, 0);
@@ -487,6 +514,13 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
     PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
     Check(WaitFor([&] { return program.MessageBoxes().empty(); }), "Return closes it");
     Check(WaitFor([&] { return IsWindowEnabled(main) != FALSE; }), "and the main window takes input again");
+    Check(WaitFor([&] { return FocusOf(main) == currency; }), "the focus is back in the box that had it");
+    // A real key typed right after reaches the box: "12a" less its "a".
+    SetForegroundWindow(main);
+    SendKey(VK_BACK, false);
+    SendKey(VK_BACK, true);
+    Check(WaitFor([&] { return TextOf(currency) == "12"; }),
+          "a key typed right after the box reaches the box (" + TextOf(currency) + ")");
   }
 
   // A drag of the bare surface with the right button, which the program
@@ -504,6 +538,79 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
         "a drag of the bare surface moves the window by 50,40");
 
   Check(program.Close() == 0, "the close picture ends the program with code 0");
+  return failed == 0 ? 0 : 1;
+}
+
+// The country list and the clickable pictures: what a user, a keyboard
+// or an assistive tool does to them.
+int CheckListAndClicks(const std::wstring& kalto) {
+  SetUserSeparator(',');
+  {
+    Program program(kalto);
+    if (!program.running()) return 1;
+    HWND list = program.control(ControlId::TreeView1);
+    auto item = reinterpret_cast<LPARAM>(nullptr);
+    for (int row = 0; row <= 3; ++row) {
+      item = SendMessageW(list, TVM_GETNEXTITEM, row == 0 ? TVGN_ROOT : TVGN_NEXT, item);
+    }
+    SendMessageW(list, TVM_SELECTITEM, TVGN_CARET, item);
+    Check(WaitFor([&] { return TextOf(program.control(ControlId::LabelPays)) == "Espagne"; }),
+          "a country an assistive tool selects first is taken (" + TextOf(program.control(ControlId::LabelPays)) + ")");
+    Check(program.Close() == 0, "the program ends");
+  }
+  {
+    Program program(kalto);
+    if (!program.running()) return 1;
+    HWND list = program.control(ControlId::TreeView1);
+    Program::Key(list, VK_END);
+    Check(WaitFor([&] {
+            return TextOf(program.control(ControlId::LabelPays)) ==
+                   "Gr\xC3\xA8"
+                   "ce";
+          }),
+          "End picks the last country while none is picked");
+    Program::Key(list, VK_HOME);
+    Check(WaitFor([&] { return TextOf(program.control(ControlId::LabelPays)) == "France"; }), "then Home the first");
+    PostMessageW(list, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(1 | 1 << 29));
+    Check(program.Wait() == 0, "Alt+F4 in the list ends the program with code 0");
+  }
+  {
+    Program program(kalto);
+    if (!program.running()) return 1;
+    HWND main = program.main(), currency = program.control(ControlId::EditDevise);
+    // Shift+Insert, real keys: through the paste rules, refused whole.
+    SetClipboardText(std::wstring(40000, L'7'));
+    Program::Click(currency, {5, 5});
+    program.Settle();
+    SetForegroundWindow(main);
+    SendKey(VK_SHIFT, false);
+    SendKey(VK_INSERT, false);
+    SendKey(VK_INSERT, true);
+    SendKey(VK_SHIFT, true);
+    std::vector<HWND> boxes;
+    Check(WaitFor([&] { return !(boxes = program.MessageBoxes()).empty(); }),
+          "Shift+Insert of 40,000 digits is refused");
+    if (!boxes.empty()) {
+      Check(BoxText(boxes.front()) == "The text is too long for an amount: 40000 characters, at most 32767.",
+            "with the reason (" + BoxText(boxes.front()) + ")");
+      PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
+      PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+      WaitFor([&] { return program.MessageBoxes().empty(); });
+    }
+    Check(TextOf(currency).empty(), "and nothing of it gets in");
+    // A press on the close picture dragged off it before the release.
+    HWND close = program.control(ControlId::Image3);
+    PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(close, WM_LBUTTONUP, 0, MAKELPARAM(-40, 60));
+    // Two keys typed after it, one after the other has arrived: whatever
+    // the press and the release made the program post itself is done then.
+    Program::Type(currency, L'5');
+    WaitFor([&] { return TextOf(currency) == "5"; });
+    Program::Type(currency, L'6');
+    Check(WaitFor([&] { return TextOf(currency) == "56"; }) && IsWindow(main),
+          "a press on the close picture dragged off leaves the program running");
+    Check(program.Close() == 0, "a click on it ends the program with code 0");
+  }
   return failed == 0 ? 0 : 1;
 }
 
@@ -566,17 +673,38 @@ int StartAndClose(const std::wstring& kalto) {
   return failed == 0 ? 0 : 1;
 }
 
+// An executable's version block: its operating system field (FileOS) and
+// the original file name it gives.
+int PrintVersion(const std::wstring& path) {
+  std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), nullptr));
+  void* fixed = nullptr;
+  wchar_t* name = nullptr;
+  UINT size = 0;
+  if (block.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(block.size()), block.data()) ||
+      !VerQueryValueW(block.data(), L"\\", &fixed, &size) ||
+      !VerQueryValueW(block.data(), L"\\StringFileInfo\\040C04E4\\OriginalFilename", reinterpret_cast<void**>(&name),
+                      &size)) {
+    std::printf("no version block\n");
+    return 1;
+  }
+  std::printf("FileOS %lu, %s\n", static_cast<unsigned long>(static_cast<VS_FIXEDFILEINFO*>(fixed)->dwFileOS),
+              Utf8(name).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start -\n");
+                 "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start - | "
+                 "version -\n");
     return 2;
   }
   const std::wstring mode = argv[2];
+  if (mode == L"version") return PrintVersion(argv[1]);
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
-                     : mode == L"paths"   ? CheckPaths(argv[1], argv[3])
+                     : mode == L"paths"   ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1])
                      : mode == L"frames"  ? CheckFrames(argv[1], _wtoi(argv[3]))
                                           : StartAndClose(argv[1]);
   std::printf("%d passed, %d failed\n", passed, failed);

@@ -2,10 +2,11 @@
 # The real kalto.exe under wine on a virtual X screen, driven by
 # kalto_driver.exe (a Windows program of ours): the shared scenario table,
 # then the Windows-only paths and a screenshot (BUILD_DIR/kalto-windows.png),
-# then the frames' lines at 144 and 192 dpi.
-#   windows_test.sh KALTO_EXE KALTO_DRIVER_EXE SCENARIOS_TABLE BUILD_DIR
+# then the frames' lines at 144 and 192 dpi, and both programs' version
+# blocks.
+#   windows_test.sh KALTO_EXE KALTO_DRIVER_EXE SCENARIOS_TABLE BUILD_DIR KALTO_CONVERT_EXE
 set -uo pipefail
-kalto=$1 driver=$2 table=$3 build=$4
+kalto=$1 driver=$2 table=$3 build=$4 convert=$5
 source "$(dirname "$0")/wine_desktop.sh"
 start_wine_desktop "$build" || exit 1
 command -v convert >/dev/null || { echo "missing convert (imagemagick)"; exit 1; }
@@ -23,4 +24,10 @@ for dpi in 144 192; do
   wine "$driver" "$(windows_path "$kalto")" frames "$dpi" 2>/dev/null | tr -d '\r' || status=1
 done
 wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+echo "version blocks:"
+for pair in "$kalto:Kalto.exe" "$convert:kalto-convert.exe"; do
+  said=$(wine "$driver" "$(windows_path "${pair%:*}")" version - 2>/dev/null | tr -d '\r')
+  # FileOS 4: VOS__WINDOWS32, the operating system the program is made for.
+  [[ $said == "FileOS 4, ${pair##*:}" ]] || { echo "FAILED: ${pair##*:}'s version block: $said"; status=1; }
+done
 exit $status

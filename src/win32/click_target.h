@@ -1,0 +1,27 @@
+#pragma once
+// A static control that is clicked as a button is: a press and a release
+// over it, the press dragged off cancels; the click notifies the parent
+// with STN_CLICKED (the static's own notice comes at the press).
+
+#include <windows.h>
+
+namespace kalto::win32 {
+
+class ClickTarget {
+ public:
+  // Subclasses `control`, which outlives nothing of this object's.
+  explicit ClickTarget(HWND control);
+  ClickTarget(const ClickTarget&) = delete;
+  ClickTarget& operator=(const ClickTarget&) = delete;
+  ~ClickTarget();
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  HWND control_;
+  bool pressed_ = false;
+};
+
+}  // namespace kalto::win32
