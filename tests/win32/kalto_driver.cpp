@@ -598,6 +598,22 @@ int CheckListAndClicks(const std::wstring& kalto) {
       WaitFor([&] { return program.MessageBoxes().empty(); });
     }
     Check(TextOf(currency).empty(), "and nothing of it gets in");
+    // A message of 10,000 characters: shortened, its box within the screen.
+    SetClipboardText(std::wstring(10000, L'x'));
+    PostMessageW(currency, WM_PASTE, 0, 0);
+    if (WaitFor([&] { return !(boxes = program.MessageBoxes()).empty(); })) {
+      RECT box{};
+      GetWindowRect(boxes.front(), &box);
+      Check(box.left >= 0 && box.top >= 0 && box.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                box.bottom <= GetSystemMetrics(SM_CYSCREEN),
+            "a long message's box is within the screen (" + std::to_string(box.right - box.left) + " wide)");
+      PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
+      PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+      WaitFor([&] { return program.MessageBoxes().empty(); });
+    } else {
+      Check(false, "a paste of 10,000 letters brings the error box");
+    }
+    SendMessageW(currency, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     // A press on the close picture dragged off it before the release.
     HWND close = program.control(ControlId::Image3);
     PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
