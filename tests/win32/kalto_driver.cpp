@@ -4,6 +4,7 @@
 //   kalto_driver KALTO_EXE paths SCREENSHOT.bmp       the Windows-only paths
 //   kalto_driver KALTO_EXE start -                    starts it and closes it
 //   kalto_driver EXE version -                        prints EXE's FileOS and original name
+//   kalto_driver - shown -                            waits until a Kalto window shows
 // Each scenario starts the program anew under the scenario's decimal
 // separator, set in the user's regional settings, plays its steps (clicks in
 // the list, keys into the boxes, WM_PASTE of the clipboard), checks every
@@ -714,11 +715,14 @@ int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
                  "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start - | "
-                 "version -\n");
+                 "version - | shown -\n");
     return 2;
   }
   const std::wstring mode = argv[2];
   if (mode == L"version") return PrintVersion(argv[1]);
+  if (mode == L"shown") {  // a Kalto window shows, of any process, within 20 s
+    return WaitFor([] { return FindWindowW(kalto::win32::kMainWindowClass, nullptr) != nullptr; }, 20) ? 0 : 1;
+  }
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
                      : mode == L"paths"   ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1])
                      : mode == L"frames"  ? CheckFrames(argv[1], _wtoi(argv[3]))

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# The Windows installer under wine: a silent install puts the program in
-# Program Files with a Start-menu entry and an uninstall entry; the
-# installed program starts and ends with code 0 on its close picture; a
-# silent uninstall leaves nothing behind.
+# The Windows installer under wine. A silent install is for the current
+# user, without administrator rights: the program in the user's own
+# programs folder with a Start-menu entry and an uninstall entry of the
+# user's (its size and place given); the installed program starts and ends
+# with code 0 on its close picture; its uninstaller, run while Kalto runs,
+# closes it and leaves nothing behind in the folder, the Start menu and the
+# registry. Then the same for all users (/AllUsers): Program Files and the
+# machine's uninstall entry.
 #   windows_package_test.sh INSTALLER_EXE KALTO_DRIVER_EXE BUILD_DIR
 set -uo pipefail
 installer=$1 driver=$2 build=$3
@@ -13,28 +17,52 @@ passed=0 failed=0
 check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
 }
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalto'
-dir=$WINEPREFIX/drive_c/Program\ Files/Kalto
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalto.lnk' 2>/dev/null | head -1)
+entry='Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalto'
 
-wine "$installer" /S 2>/dev/null
-check "the installer ends with code 0" test $? = 0
-check "kalto.exe in Program Files" test -f "$dir/kalto.exe"
-check "an uninstaller beside it" test -f "$dir/uninstall.exe"
-check "kalto-convert.exe beside it, converting" \
-  test "$(wine "$dir/kalto-convert.exe" --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalto.lnk' 2>/dev/null | head -1)
-check "a Start-menu entry" test -n "$shortcut"
-check "an entry in the list of installed programs" sh -c "wine reg query '$key' /v DisplayName 2>/dev/null | grep -q Kalto"
-wine "$driver" "$(windows_path "$dir/kalto.exe")" start - 2>/dev/null | tr -d '\r'
-check "the installed program starts and ends with code 0" test "${PIPESTATUS[0]}" = 0
+check "the installer asks for no administrator rights" sh -c "! grep -qa requireAdministrator '$installer'"
 
-# The uninstaller hands its work to a copy of itself and ends at once; the
-# copy removes the folder last.
-wine "$dir/uninstall.exe" /S 2>/dev/null
-wait_until 30 test ! -e "$dir"
-check "the uninstaller leaves no folder in Program Files" test ! -e "$dir"
-check "and no Start-menu entry" test ! -e "$shortcut"
-check "and no entry in the list of installed programs" sh -c "! wine reg query '$key' >/dev/null 2>&1"
+# install_and_uninstall WHO DIR HIVE [OPTION]: installs silently with OPTION,
+# checks what it put where, runs it, and uninstalls while it runs.
+install_and_uninstall() {
+  local who=$1 dir=$2 key="$3\\$entry" option=${4:-}
+  wine "$installer" /S $option 2>/dev/null
+  check "$who: the installer ends with code 0" test $? = 0
+  check "$who: kalto.exe in $dir" test -f "$dir/kalto.exe"
+  check "$who: an uninstaller beside it" test -f "$dir/uninstall.exe"
+  check "$who: kalto-convert.exe beside it, converting" \
+    test "$(wine "$dir/kalto-convert.exe" --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
+  local shortcut
+  shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu/Programs/Kalto.lnk' 2>/dev/null | head -1)
+  check "$who: a Start-menu entry" test -n "$shortcut"
+  local said
+  said=$(wine reg query "$key" 2>/dev/null | tr -d '\r')
+  check "$who: an entry in the list of installed programs" grep -q 'DisplayName.*Kalto' <<<"$said"
+  check "$who: its size" grep -Eq 'EstimatedSize +REG_DWORD +0x[0-9a-f]*[1-9a-f]' <<<"$said"
+  check "$who: its place" grep -qF "InstallLocation    REG_SZ    $(windows_path "$dir")" <<<"$said"
+  wine "$driver" "$(windows_path "$dir/kalto.exe")" start - 2>/dev/null | tr -d '\r'
+  check "$who: the installed program starts and ends with code 0" test "${PIPESTATUS[0]}" = 0
+
+  # Uninstalled while Kalto runs: it is asked to close first. The
+  # uninstaller hands its work to a copy of itself and ends at once.
+  wine "$dir/kalto.exe" 2>/dev/null &
+  local running=$!
+  wine "$driver" - shown - >/dev/null 2>&1
+  check "$who: the installed program shows" test $? = 0
+  # The entry's own command: "PATH" OPTIONS.
+  local uninstall program options
+  uninstall=$(sed -nE 's/.*QuietUninstallString +REG_SZ +//p' <<<"$said")
+  program=$(sed -E 's/^"([^"]*)".*/\1/' <<<"$uninstall") options=$(sed -E 's/^"[^"]*" *//' <<<"$uninstall")
+  # shellcheck disable=SC2086 # the options are split on purpose
+  wine "$program" $options 2>/dev/null
+  wait_until 30 test ! -e "$dir"
+  check "$who: the uninstaller closes the running program" wait_until 10 sh -c "! kill -0 $running 2>/dev/null"
+  check "$who: and leaves no folder" test ! -e "$dir"
+  check "$who: no Start-menu entry" test ! -e "$shortcut"
+  check "$who: no entry in the list of installed programs" sh -c "! wine reg query '$key' >/dev/null 2>&1"
+}
+
+local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
+install_and_uninstall "for me" "$local_app_data/Programs/Kalto" HKCU
+install_and_uninstall "for all users" "$WINEPREFIX/drive_c/Program Files/Kalto" HKLM /AllUsers
 echo "$passed passed, $failed failed"
 ((failed == 0))
