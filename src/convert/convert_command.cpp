@@ -88,7 +88,8 @@ void WriteText(Output& out, std::string_view text) {
 
 class Command {
  public:
-  Command(int in, std::FILE* out, std::FILE* err, bool interactive) : in_(in), out_(out, interactive), err_(err) {}
+  Command(int in, std::FILE* out, std::FILE* err, bool interactive, Output::ConsoleWriter console)
+      : in_(in), out_(out, interactive, std::move(console)), err_(err) {}
 
   int Run(const std::vector<std::string>& arguments, const NumberFormat& systemFormat);
 
@@ -307,8 +308,8 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
-               std::FILE* err, bool interactive) {
-  return Command(in, out, err, interactive).Run(arguments, systemFormat);
+               std::FILE* err, bool interactive, Output::ConsoleWriter console) {
+  return Command(in, out, err, interactive, std::move(console)).Run(arguments, systemFormat);
 }
 
 }  // namespace kalto::convert

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "conversion/number_format.h"
+#include "convert/output.h"
 
 namespace kalto::convert {
 
@@ -28,9 +29,10 @@ inline constexpr int kWriteFailed = 4;
 
 // Runs the command on `arguments` (the program's name left out), with
 // `systemFormat` unless the arguments set the separator; reads the file
-// descriptor `in` when no file is named; writes to `out` and closes it;
-// `interactive`: `out` is a terminal. Returns the exit status.
+// descriptor `in` when no file is named; writes to `out` (or, given one,
+// through `console`, `out` being a console) and closes it; `interactive`:
+// `out` is a terminal. Returns the exit status.
 int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
-               std::FILE* err, bool interactive);
+               std::FILE* err, bool interactive, Output::ConsoleWriter console = {});
 
 }  // namespace kalto::convert

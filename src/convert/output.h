@@ -1,17 +1,28 @@
 #pragma once
 // Standard output with every write checked: the first failure is kept
 // (its errno) and nothing more is written, so that the program can stop
-// and say why instead of losing output without a word.
+// and say why instead of losing output without a word. A console may take
+// the text through a writer of its own (Windows' wide-character one, which
+// shows every character whatever its code page), whole characters at a
+// time.
 
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace kalto::convert {
 
 class Output {
  public:
+  // Writes the UTF-8 text it is given; false when it could not.
+  using ConsoleWriter = std::function<bool(std::string_view)>;
+
   // `interactive`: a terminal, where each record shows once it is written.
-  Output(std::FILE* file, bool interactive) : file_(file), interactive_(interactive) {}
+  // With `console`, the text goes there, not to `file`.
+  Output(std::FILE* file, bool interactive, ConsoleWriter console = {})
+      : file_(file), interactive_(interactive), console_(std::move(console)) {}
 
   void Write(std::string_view bytes);
   // The end of a result line or row: shown at once on a terminal.
@@ -29,6 +40,8 @@ class Output {
  private:
   std::FILE* file_;
   bool interactive_;
+  ConsoleWriter console_;
+  std::string pending_;  // for the console: text not yet handed over
   bool empty_ = true;
   int error_ = 0;
 };

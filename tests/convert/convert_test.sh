@@ -222,6 +222,26 @@ PY
   fi
 fi
 
+# Windows: a console (wine's, on a terminal) shows the names' accents.
+if ((${#wrapper[@]} > 0)) && python3 -c 'import os, pty; os.close(pty.openpty()[0])' 2>/dev/null; then
+  python3 - "${wrapper[@]}" "$program" <<'PY' && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: accents on a console"; }
+import os, pty, select, subprocess, sys, time
+main, side = pty.openpty()
+child = subprocess.Popen(sys.argv[1:] + ["-d", ",", "EUR", "NLG", "1"], stdin=side, stdout=side,
+                         stderr=subprocess.DEVNULL)
+os.close(side)
+wanted, said, deadline = "2,20 Florin Néerlandais".encode(), b"", time.monotonic() + 60
+while wanted not in said and time.monotonic() < deadline:
+    if select.select([main], [], [], 0.5)[0]:
+        try:
+            said += os.read(main, 4096)
+        except OSError:
+            break
+child.wait(60)
+sys.exit(0 if wanted in said else "not on the console: %r" % said)
+PY
+fi
+
 # The system's separator on Linux: the C library's for LC_ALL.
 if ((${#wrapper[@]} == 0)); then
   said=$(LC_ALL=fr_FR.UTF-8 "$program" FRF EUR 838,47 2>&1)
