@@ -14,7 +14,6 @@
 namespace kalto::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclass = 1;
 constexpr UINT_PTR kHintTimer = 1;
 
 std::u16string U16(const std::wstring& text) { return {text.begin(), text.end()}; }
@@ -23,18 +22,15 @@ std::wstring W(const std::u16string& text) { return {text.begin(), text.end()}; 
 }  // namespace
 
 AmountEdit::AmountEdit(HWND edit, const NumberFormat& format, std::function<void(const std::string&)> refused)
-    : edit_(edit), format_(format), refused_(std::move(refused)) {
+    : edit_(edit),
+      format_(format),
+      refused_(std::move(refused)),
+      subclass_(edit, [this](UINT m, WPARAM w, LPARAM l) { return Handle(m, w, l); }) {
   SendMessageW(edit_, EM_SETLIMITTEXT, form::kMaxAmountLength, 0);
-  SetWindowSubclass(edit_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
 }
 
 AmountEdit::~AmountEdit() {
-  if (IsWindow(edit_)) RemoveWindowSubclass(edit_, Procedure, kSubclass);
   if (hint_ != nullptr) DestroyWindow(hint_);
-}
-
-LRESULT CALLBACK AmountEdit::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-  return reinterpret_cast<AmountEdit*>(self)->Handle(message, wParam, lParam);
 }
 
 LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -72,7 +68,7 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS: HideHint(); break;
     default: break;
   }
-  return DefSubclassProc(edit_, message, wParam, lParam);
+  return subclass_.Default(message, wParam, lParam);
 }
 
 LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
@@ -97,7 +93,7 @@ LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
     if (const auto hint = form::DroppedKeyHint(typed, kind, text, selection, format_)) ShowHint(Wide(*hint));
     return 0;  // dropped: the box never sees it
   }
-  return DefSubclassProc(edit_, WM_CHAR, *taken, lParam);
+  return subclass_.Default(WM_CHAR, *taken, lParam);
 }
 
 void AmountEdit::Paste() {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "conversion/number_format.h"
+#include "win32/subclass.h"
 
 namespace kalto::win32 {
 
@@ -32,8 +33,6 @@ class AmountEdit {
   void WindowMoved();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Typed(WPARAM character, LPARAM lParam);
   void Paste();
@@ -48,6 +47,7 @@ class AmountEdit {
   HWND hint_ = nullptr;         // a tracking tooltip, once shown
   std::wstring hintText_;
   bool hintShown_ = false;
+  Subclass subclass_;
 };
 
 }  // namespace kalto::win32

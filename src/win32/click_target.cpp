@@ -4,23 +4,9 @@
 #include <windowsx.h>
 
 namespace kalto::win32 {
-namespace {
 
-constexpr UINT_PTR kSubclass = 3;
-
-}  // namespace
-
-ClickTarget::ClickTarget(HWND control) : control_(control) {
-  SetWindowSubclass(control_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
-}
-
-ClickTarget::~ClickTarget() {
-  if (IsWindow(control_)) RemoveWindowSubclass(control_, Procedure, kSubclass);
-}
-
-LRESULT CALLBACK ClickTarget::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-  return reinterpret_cast<ClickTarget*>(self)->Handle(message, wParam, lParam);
-}
+ClickTarget::ClickTarget(HWND control)
+    : control_(control), subclass_(control, [this](UINT m, WPARAM w, LPARAM l) { return Handle(m, w, l); }) {}
 
 LRESULT ClickTarget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -44,7 +30,7 @@ LRESULT ClickTarget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED: pressed_ = false; break;
     default: break;
   }
-  return DefSubclassProc(control_, message, wParam, lParam);
+  return subclass_.Default(message, wParam, lParam);
 }
 
 }  // namespace kalto::win32

@@ -5,23 +5,21 @@
 
 #include <windows.h>
 
+#include "win32/subclass.h"
+
 namespace kalto::win32 {
 
 class ClickTarget {
  public:
   // Subclasses `control`, which outlives nothing of this object's.
   explicit ClickTarget(HWND control);
-  ClickTarget(const ClickTarget&) = delete;
-  ClickTarget& operator=(const ClickTarget&) = delete;
-  ~ClickTarget();
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND control_;
   bool pressed_ = false;
+  Subclass subclass_;
 };
 
 }  // namespace kalto::win32

@@ -5,8 +5,6 @@
 namespace kalto::win32 {
 namespace {
 
-constexpr UINT_PTR kSubclass = 2;
-
 HTREEITEM Item(HWND tree, UINT which, HTREEITEM from = nullptr) {
   return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
 }
@@ -32,23 +30,14 @@ HTREEITEM FirstPick(HWND tree, WPARAM key) {
 
 }  // namespace
 
-CountryList::CountryList(HWND tree) : tree_(tree) {
-  SetWindowSubclass(tree_, Procedure, kSubclass, reinterpret_cast<DWORD_PTR>(this));
-}
-
-CountryList::~CountryList() {
-  if (IsWindow(tree_)) RemoveWindowSubclass(tree_, Procedure, kSubclass);
-}
-
-LRESULT CALLBACK CountryList::Procedure(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self) {
-  return reinterpret_cast<CountryList*>(self)->Handle(message, wParam, lParam);
-}
+CountryList::CountryList(HWND tree)
+    : tree_(tree), subclass_(tree, [this](UINT m, WPARAM w, LPARAM l) { return Handle(m, w, l); }) {}
 
 LRESULT CountryList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS: {
       pickingOnFocus_ = true;
-      const LRESULT result = DefSubclassProc(tree_, message, wParam, lParam);
+      const LRESULT result = subclass_.Default(message, wParam, lParam);
       pickingOnFocus_ = false;
       return result;
     }
@@ -68,7 +57,7 @@ LRESULT CountryList::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     default: break;
   }
-  return DefSubclassProc(tree_, message, wParam, lParam);
+  return subclass_.Default(message, wParam, lParam);
 }
 
 }  // namespace kalto::win32

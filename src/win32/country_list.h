@@ -6,27 +6,25 @@
 
 #include <windows.h>
 
+#include "win32/subclass.h"
+
 namespace kalto::win32 {
 
 class CountryList {
  public:
   // Subclasses `tree`, which outlives nothing of this object's.
   explicit CountryList(HWND tree);
-  CountryList(const CountryList&) = delete;
-  CountryList& operator=(const CountryList&) = delete;
-  ~CountryList();
 
   // Whether the selection changing now is the tree's own pick as it takes
   // the focus, which the window refuses.
   bool PickingOnFocus() const { return pickingOnFocus_; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   HWND tree_;
   bool pickingOnFocus_ = false;
+  Subclass subclass_;
 };
 
 }  // namespace kalto::win32
