@@ -125,9 +125,10 @@ package: deps-package
 	@cmake --build $(BUILD_DIR)
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# Everything the install step installs: both programs and the manual pages.
 build-program: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR) --target kalto
+	@cmake --build $(BUILD_DIR) --target kalto kalto-convert debian_docs
 
 # The benchmarks are configured but built only by make test (target benchmarks).
 build-tests: deps-check
