@@ -4,6 +4,8 @@
 #   build-test/   make check, make test: the program, tests and benchmarks,
 #                 warnings as errors
 #   build-web/    make web, make run-web: the browser page
+#   build-windows-package/   make windows-package: the Windows program and
+#                 its installer
 #   build-asan/, build-fuzz/, build-arm64/, build-windows/, build-web-test/,
 #   build-roots/: the rest of make test
 BUILD_DIR ?= build
@@ -23,7 +25,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 DIGITS_INPUTS ?= 1000000
 
 .PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions package \
-        windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web \
+        windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
 run: build-program
@@ -103,10 +105,14 @@ build-windows: deps-test
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-windows
 
-# The Windows program: the portable kalto.exe and its installer.
-windows-package: build-windows
-	@echo "portable program: $(BUILD_DIR)-windows/src/win32/kalto.exe"
-	@echo "installer:        $(BUILD_DIR)-windows/Kalto-1.2.0-setup.exe"
+# The Windows program: the portable kalto.exe and its installer, with the
+# project's own addresses, and nothing of the tests (MinGW-w64 and NSIS only).
+windows-package: deps-windows
+	@cmake -S . -B $(BUILD_DIR)-windows-package -G Ninja -DKALTO_WIN32=ON -DKALTO_BUILD_TESTS=OFF --no-warn-unused-cli \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BUILD_DIR)-windows-package
+	@echo "portable program: $(BUILD_DIR)-windows-package/src/win32/kalto.exe"
+	@echo "installer:        $(BUILD_DIR)-windows-package/Kalto-1.2.0-setup.exe"
 
 # The browser page: a static folder for any web server.
 web: deps-web
@@ -143,6 +149,9 @@ deps-package:
 
 deps-check:
 	@scripts/install-deps.sh check
+
+deps-windows:
+	@scripts/install-deps.sh windows
 
 deps-web:
 	@scripts/install-deps.sh web

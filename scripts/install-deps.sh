@@ -17,6 +17,7 @@ package_packages=(dpkg-dev file)
 check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick)
 lint_packages=(lintian desktop-file-utils appstream)
 web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2)
+windows_packages=(make cmake ninja-build g++-mingw-w64-x86-64-posix nsis)
 test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
                clang-format qt6-gtk-platformtheme gnome-themes-extra
@@ -36,9 +37,10 @@ for set in "$@"; do
     lint)    wanted+=("${lint_packages[@]}") ;;
     clang)   wanted+=(clang) ;;
     web)     wanted+=("${web_packages[@]}") ;;
+    windows) wanted+=("${windows_packages[@]}") ;;
     test)    wanted+=("${run_packages[@]}" "${package_packages[@]}" "${check_packages[@]}"
-                      "${lint_packages[@]}" "${web_packages[@]}" "${test_packages[@]}") ;;
-    *)       echo "usage: $0 [--simulate] run|package|check|lint|clang|web|test..." >&2; exit 2 ;;
+                      "${lint_packages[@]}" "${web_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}") ;;
+    *)       echo "usage: $0 [--simulate] run|package|check|lint|clang|web|windows|test..." >&2; exit 2 ;;
   esac
 done
 # npm comes with Node.js from elsewhere, and as a package of its own with
