@@ -40,7 +40,8 @@ check: build-tests
 	@ctest --test-dir $(TEST_DIR) -L unit -j$$(nproc) --output-on-failure
 
 # Every test, then all of them again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzzing run of the converter core,
+# UndefinedBehaviorSanitizer, then short fuzzing runs of the converter core
+# and of kalto-convert's reading of rows,
 # then the core on arm64 (under qemu) and on Windows (under wine), then the
 # install step, the unit tests and the package in fresh roots of Debian 13
 # and Ubuntu 26.04 LTS.
@@ -59,12 +60,14 @@ test-sanitizers: deps-test
 test-fuzz: deps-test
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DKALTO_FUZZ=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz
-	@mkdir -p $(BUILD_DIR)-fuzz/corpus
-	@$(BUILD_DIR)-fuzz/tests/fuzz/conversion_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -print_final_stats=1 \
-	  $(BUILD_DIR)-fuzz/corpus tests/fuzz/corpus 2>$(BUILD_DIR)-fuzz/fuzz.log \
-	  || { tail -40 $(BUILD_DIR)-fuzz/fuzz.log; exit 1; }
-	@grep -E '^stat::number_of_executed_units' $(BUILD_DIR)-fuzz/fuzz.log | sed 's/^/fuzzing: /'
-	@echo "fuzzing: no crash, hang or sanitizer report in $(FUZZ_SECONDS) s"
+	@for run in conversion_fuzz:corpus:8192 row_stream_fuzz:row_corpus:65536; do \
+	  target=$${run%%:*} rest=$${run#*:}; corpus=$${rest%%:*} length=$${rest#*:}; mkdir -p $(BUILD_DIR)-fuzz/$$corpus; \
+	  $(BUILD_DIR)-fuzz/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$$length -print_final_stats=1 \
+	    $(BUILD_DIR)-fuzz/$$corpus tests/fuzz/$$corpus 2>$(BUILD_DIR)-fuzz/$$target.log \
+	    || { tail -40 $(BUILD_DIR)-fuzz/$$target.log; exit 1; }; \
+	  grep -E '^stat::number_of_executed_units' $(BUILD_DIR)-fuzz/$$target.log | sed "s/^/$$target: /"; \
+	  echo "$$target: no crash, hang or sanitizer report in $(FUZZ_SECONDS) s"; \
+	done
 
 # The core cross-built for arm64, its tests run under qemu, then the same
 # texts as the native build for a million generated inputs.

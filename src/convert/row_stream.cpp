@@ -81,8 +81,7 @@ void RowStream::End() {
   if (atStart_) TakeStart();
   if (pendingReturn_) {
     pendingReturn_ = false;
-    Capture("\r");
-    Pass("\r");
+    LoneReturn();
   }
   if (rowStarted_) EndRow({});
 }
@@ -95,9 +94,7 @@ void RowStream::Take(const char* bytes, std::size_t size) {
       EndRow("\r\n");
       i = 1;
     } else {
-      rowStarted_ = true;
-      Capture("\r");
-      Pass("\r");
+      LoneReturn();
     }
   }
   while (i < size) {
@@ -146,9 +143,7 @@ void RowStream::Take(const char* bytes, std::size_t size) {
         EndRow("\r\n");
         ++i;
       } else {
-        Capture("\r");
-        Pass("\r");
-        state_ = State::Unquoted;
+        LoneReturn();
       }
       ++i;
     } else {  // the delimiter
@@ -159,6 +154,13 @@ void RowStream::Take(const char* bytes, std::size_t size) {
       ++i;
     }
   }
+}
+
+void RowStream::LoneReturn() {
+  rowStarted_ = true;
+  Capture("\r");
+  Pass("\r");
+  state_ = State::Unquoted;
 }
 
 void RowStream::Pass(std::string_view raw) {

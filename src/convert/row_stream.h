@@ -71,6 +71,7 @@ class RowStream {
   void TakeStart();                 // the bytes held while a byte-order mark may begin
   void Pass(std::string_view raw);  // written as read, unless it is the amount being replaced
   void Capture(std::string_view data);
+  void LoneReturn();  // a carriage return with no line feed after it: data
   void EndField();
   void EndRow(std::string_view lineEnd);
   std::string FieldText(std::string_view text) const;  // quoted when it must be

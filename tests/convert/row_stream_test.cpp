@@ -67,6 +67,8 @@ const std::vector<Case>& Cases() {
        "x;\"<a\"\"b>\";z\r\n", ""},
       {"CSV: a header and a kept byte-order mark", WithHeader(Table(2, false, true)), kBom + "n,v\r\nx,3\r\n",
        kBom + "n,v,Euros\r\nx,3,<3>\r\n", ""},
+      {"CSV: a lone CR after a closing quote is data, the next quote too", Table(2, false, true), "a,\"1\"\r\"2\n",
+       "a,\"1\"\r\"2,\"<1\r\"\"2>\"\n", ""},
       {"CSV: a header's field renamed in place", WithHeader(Table(2, true, true)), "n,v\nx,4", "n,Euros\nx,<4>\n", ""},
   };
   return cases;
