@@ -10,7 +10,7 @@
 namespace kalto::convert {
 namespace {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   char shortName;  // '\0' for none
   bool takesValue;
@@ -30,8 +30,8 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<KnownOption>& KnownOptions() {
+  static const std::vector<KnownOption> options = {
       {"number", 'n', false, [](Options& o, const std::string&) { return Flag(&Options::number, o); }},
       {"decimal-separator", 'd', true,
        [](Options& o, const std::string& mark) -> std::string {
@@ -78,29 +78,29 @@ const std::vector<OptionSpec>& Specs() {
        }},
       {"header", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::header, o); }},
   };
-  return specs;
+  return options;
 }
 
 // The option `name` starts, exactly or as the only one it abbreviates.
-const OptionSpec* LongOption(std::string_view name, std::string& error) {
-  std::vector<const OptionSpec*> matches;
-  for (const OptionSpec& spec : Specs()) {
-    if (spec.name == name) return &spec;
-    if (spec.name.substr(0, name.size()) == name) matches.push_back(&spec);
+const KnownOption* LongOption(std::string_view name, std::string& error) {
+  std::vector<const KnownOption*> matches;
+  for (const KnownOption& option : KnownOptions()) {
+    if (option.name == name) return &option;
+    if (option.name.substr(0, name.size()) == name) matches.push_back(&option);
   }
   if (matches.size() == 1) return matches.front();
   if (matches.empty()) {
     error = "unknown option '--" + std::string(name) + "'";
   } else {
     error = "option '--" + std::string(name) + "' is ambiguous:";
-    for (const OptionSpec* spec : matches) error += " --" + std::string(spec->name);
+    for (const KnownOption* option : matches) error += " --" + std::string(option->name);
   }
   return nullptr;
 }
 
-const OptionSpec* ShortOption(char name) {
-  for (const OptionSpec& spec : Specs()) {
-    if (spec.shortName == name) return &spec;
+const KnownOption* ShortOption(char name) {
+  for (const KnownOption& option : KnownOptions()) {
+    if (option.shortName == name) return &option;
   }
   return nullptr;
 }
@@ -113,8 +113,8 @@ Options ParseOptions(const std::vector<std::string>& arguments, const NumberForm
   Options options;
   std::vector<std::size_t> dashedOperands;  // operands to check once the separator is known
   std::string& error = options.usageError;
-  const auto apply = [&](const OptionSpec& spec, const std::string& value) {
-    if (error.empty()) error = spec.apply(options, value);
+  const auto apply = [&](const KnownOption& option, const std::string& value) {
+    if (error.empty()) error = option.apply(options, value);
   };
   bool optionsEnd = false;
   for (std::size_t i = 0; i < arguments.size() && error.empty(); ++i) {
@@ -126,32 +126,32 @@ Options ParseOptions(const std::vector<std::string>& arguments, const NumberForm
       optionsEnd = true;
     } else if (argument[1] == '-') {
       const std::size_t equals = argument.find('=');
-      const OptionSpec* spec = LongOption(std::string_view(argument).substr(2, equals - 2), error);
-      if (!spec) break;
-      if (!spec->takesValue && equals != std::string::npos) {
-        error = "option '--" + std::string(spec->name) + "' takes no value";
-      } else if (spec->takesValue && equals == std::string::npos && i + 1 == arguments.size()) {
-        error = "option '--" + std::string(spec->name) + "' needs a value";
+      const KnownOption* option = LongOption(std::string_view(argument).substr(2, equals - 2), error);
+      if (!option) break;
+      if (!option->takesValue && equals != std::string::npos) {
+        error = "option '--" + std::string(option->name) + "' takes no value";
+      } else if (option->takesValue && equals == std::string::npos && i + 1 == arguments.size()) {
+        error = "option '--" + std::string(option->name) + "' needs a value";
       } else {
-        apply(*spec, !spec->takesValue             ? std::string()
-                     : equals != std::string::npos ? argument.substr(equals + 1)
-                                                   : arguments[++i]);
+        apply(*option, !option->takesValue           ? std::string()
+                       : equals != std::string::npos ? argument.substr(equals + 1)
+                                                     : arguments[++i]);
       }
     } else if (StartsAnAmount(argument[1])) {
       dashedOperands.push_back(options.operands.size());
       options.operands.push_back(argument);
     } else {
       for (std::size_t j = 1; j < argument.size() && error.empty(); ++j) {
-        const OptionSpec* spec = ShortOption(argument[j]);
-        if (!spec) {
+        const KnownOption* option = ShortOption(argument[j]);
+        if (!option) {
           error = "unknown option '-" + std::string(1, argument[j]) + "'";
-        } else if (!spec->takesValue) {
-          apply(*spec, {});
+        } else if (!option->takesValue) {
+          apply(*option, {});
         } else if (j + 1 < argument.size()) {
-          apply(*spec, argument.substr(j + 1));
+          apply(*option, argument.substr(j + 1));
           break;
         } else if (i + 1 < arguments.size()) {
-          apply(*spec, arguments[++i]);
+          apply(*option, arguments[++i]);
         } else {
           error = "option '-" + std::string(1, argument[j]) + "' needs a value";
         }
