@@ -49,8 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The binary stripped; its debug symbols are not shipped.
 set(CPACK_STRIP_FILES ON)
-# The fonts the window asks for, and Qt's display plugins, X11 and Wayland.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n, fonts-wine, fonts-liberation2")
-# The link at the bottom opens the browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The fonts the window asks for, Qt's display plugins and its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wine, fonts-liberation2")
+# Qt's Wayland plugin draws the window natively on Wayland (without it Qt
+# there falls back to XWayland; on X11 it is unused), and the link at the
+# bottom opens the browser through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, xdg-utils")
 include(CPack)

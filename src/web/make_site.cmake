@@ -1,5 +1,5 @@
 # Gathers the page into SITE (cmake -P): the page's files, the core, the
-# pictures, the fonts with their notices, the web app manifest, and the
+# pictures, the fonts with their notices, the program's licence, the web app manifest, and the
 # service worker with the list of every file and a cache name that changes
 # whenever any of them does.
 foreach(list PAGE PICTURES FONTS FONT_NOTICES CORE)
@@ -12,6 +12,7 @@ file(COPY ${PAGE} ${CORE} DESTINATION ${SITE})
 file(REMOVE ${SITE}/service-worker.js)
 file(COPY ${PICTURES} DESTINATION ${SITE}/pictures)
 file(COPY ${FONTS} DESTINATION ${SITE}/fonts)
+configure_file(${LICENSE} ${SITE}/LICENSE.txt COPYONLY)
 foreach(notice IN LISTS FONT_NOTICES)
   get_filename_component(package ${notice} DIRECTORY)
   get_filename_component(package ${package} NAME)

@@ -28,10 +28,12 @@ done
 check "desktop-file-validate" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "appstreamcli validate --pedantic" appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 qt6-wayland qt6-translations-l10n fonts-wine fonts-liberation2; do
+for needed in libqt6widgets6 qt6-translations-l10n fonts-wine fonts-liberation2; do
   check "depends on $needed" grep -q "$needed" <<<"$depends"
 done
-check "recommends xdg-utils, which opens the link" test "$(dpkg-deb -f "$deb" Recommends)" = xdg-utils
+check "qt6-wayland is no hard dependency" test "${depends/qt6-wayland/}" = "$depends"
+check "recommends qt6-wayland and xdg-utils, which opens the link" \
+  test "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, xdg-utils"
 check "section utils" test "$(dpkg-deb -f "$deb" Section)" = utils
 check "version from the project" test "$(dpkg-deb -f "$deb" Version)" = "$(sed -n 's/^kalto (\(.*\)).*/\1/p' "$build/debian/changelog")"
 check "manual page" test -f "$root/usr/share/man/man1/kalto.1.gz"
@@ -47,6 +49,20 @@ cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 check "cmake --install strips the program" \
   sh -c "file -L '$scratch/installed/bin/kalto' | grep -q ', stripped'"
 check "copyright file" test -f "$root/usr/share/doc/kalto/copyright"
+check "the copyright file gives the MIT (Expat) licence" grep -qx 'License: Expat' "$root/usr/share/doc/kalto/copyright"
+
+# Each screenshot the AppStream file names is one of the README's pictures,
+# at the size it states.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+check "the AppStream file names the MIT licence" grep -qF '<project_license>MIT</project_license>' "$metainfo"
+check "the AppStream file provides both programs" \
+  sh -c "grep -qF '<binary>kalto</binary>' '$metainfo' && grep -qF '<binary>kalto-convert</binary>' '$metainfo'"
+docs=$(dirname "$0")/../../docs
+shots=$(sed -nE 's|.*<image type="[a-z]+" width="([0-9]+)" height="([0-9]+)">[^<]*/([^/<]+)</image>.*|\3 \1 x \2|p' "$metainfo")
+check "the AppStream file names screenshots" test -n "$shots"
+while read -r name size; do
+  check "screenshot $name is docs/$name, $size" sh -c "file '$docs/$name' | grep -qF ', $size,'"
+done <<<"$shots"
 
 # lintian, pedantic: no error and no warning (its notes on running as root
 # and its informational tags aside).
