@@ -25,10 +25,12 @@ check "the installer asks for no administrator rights" sh -c "! grep -qa require
 # checks what it put where, runs it, and uninstalls while it runs.
 install_and_uninstall() {
   local who=$1 dir=$2 key="$3\\$entry" option=${4:-}
+  touch "$started"
   wine "$installer" /S $option 2>/dev/null
   check "$who: the installer ends with code 0" test $? = 0
   check "$who: kalto.exe in $dir" test -f "$dir/kalto.exe"
   check "$who: an uninstaller beside it" test -f "$dir/uninstall.exe"
+  check "$who: the licence beside it" cmp -s "$dir/LICENSE.txt" "$(dirname "$0")/../../LICENSE"
   check "$who: kalto-convert.exe beside it, converting" \
     test "$(wine "$dir/kalto-convert.exe" --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
   local shortcut
@@ -59,10 +61,17 @@ install_and_uninstall() {
   check "$who: and leaves no folder" test ! -e "$dir"
   check "$who: no Start-menu entry" test ! -e "$shortcut"
   check "$who: no entry in the list of installed programs" sh -c "! wine reg query '$key' >/dev/null 2>&1"
+  # NSIS runs the uninstaller from a copy of itself in %TEMP%; that copy
+  # goes too, not at the next restart.
+  check "$who: no copy of the uninstaller left in %TEMP%" \
+    wait_until 30 sh -c "test -z \"\$(find '$temp' -maxdepth 1 -name '~nsu*.tmp' -newer '$started' 2>/dev/null)\""
 }
 
+started=$(mktemp -p "$build")
+temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
 install_and_uninstall "for me" "$local_app_data/Programs/Kalto" HKCU
 install_and_uninstall "for all users" "$WINEPREFIX/drive_c/Program Files/Kalto" HKLM /AllUsers
+rm -f "$started"
 echo "$passed passed, $failed failed"
 ((failed == 0))
