@@ -110,12 +110,21 @@ build-windows: deps-test
 
 # The Windows program: the portable kalto.exe and its installer, with the
 # project's own addresses, and nothing of the tests (MinGW-w64 and NSIS only).
+# Signed when a certificate is given: SIGN_CERT=cert.pem SIGN_KEY=key.pem,
+# and SIGN_PASSWORD_FILE, SIGN_TIMESTAMP_URL if needed.
+SIGN_CERT ?=
+SIGN_KEY ?=
+SIGN_PASSWORD_FILE ?=
+SIGN_TIMESTAMP_URL ?=
 windows-package: deps-windows
 	@cmake -S . -B $(BUILD_DIR)-windows-package -G Ninja -DKALTO_WIN32=ON -DKALTO_BUILD_TESTS=OFF --no-warn-unused-cli \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(CMAKE_FLAGS) >/dev/null
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+	  -DKALTO_SIGN_CERT="$(abspath $(SIGN_CERT))" -DKALTO_SIGN_KEY="$(abspath $(SIGN_KEY))" \
+	  -DKALTO_SIGN_PASSWORD_FILE="$(abspath $(SIGN_PASSWORD_FILE))" -DKALTO_SIGN_TIMESTAMP_URL="$(SIGN_TIMESTAMP_URL)" \
+	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-windows-package
 	@echo "portable program: $(BUILD_DIR)-windows-package/src/win32/kalto.exe"
-	@echo "installer:        $(BUILD_DIR)-windows-package/Kalto-1.2.0-setup.exe"
+	@echo "installer:        $(BUILD_DIR)-windows-package/Kalto-1.2.0-setup.exe$(if $(SIGN_CERT), (both signed),)"
 
 # The browser page: a static folder for any web server.
 web: deps-web
