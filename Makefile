@@ -117,7 +117,7 @@ SIGN_KEY ?=
 SIGN_PASSWORD_FILE ?=
 SIGN_TIMESTAMP_URL ?=
 windows-package: deps-windows
-	@cmake -S . -B $(BUILD_DIR)-windows-package -G Ninja -DKALTO_WIN32=ON -DKALTO_BUILD_TESTS=OFF --no-warn-unused-cli \
+	@cmake -S . -B $(BUILD_DIR)-windows-package -G Ninja -DKALTO_WIN32=ON -DKALTO_BUILD_TESTS=OFF -DKALTO_BUILD_BENCHMARKS=OFF --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
 	  -DKALTO_SIGN_CERT="$(abspath $(SIGN_CERT))" -DKALTO_SIGN_KEY="$(abspath $(SIGN_KEY))" \
 	  -DKALTO_SIGN_PASSWORD_FILE="$(abspath $(SIGN_PASSWORD_FILE))" -DKALTO_SIGN_TIMESTAMP_URL="$(SIGN_TIMESTAMP_URL)" \

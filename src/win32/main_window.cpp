@@ -61,10 +61,14 @@ void MainWindow::Show(int how) {
 }
 
 // A label's new text; an auto-sized label takes its text's width and its
-// font's line height before this returns.
+// font's line height before this returns. The text is set as the system
+// keeps every window's text (screen readers are told of it), without the
+// static control's own handling, which draws the label at once, at its old
+// size, before it is resized and drawn again: it is drawn once, with the
+// next paint.
 void MainWindow::ShowText(ControlId id, const std::wstring& text) {
   HWND label = control(id);
-  SetWindowTextW(label, text.c_str());
+  DefWindowProcW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   const form::Control& entry = form::ControlOf(id);
   if (entry.kind == form::ControlKind::AutoLabel || entry.kind == form::ControlKind::Link) {
     HDC dc = GetDC(label);
@@ -75,7 +79,11 @@ void MainWindow::ShowText(ControlId id, const std::wstring& text) {
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
     ReleaseDC(label, dc);
-    SetWindowPos(label, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    GetClientRect(label, &now);
+    if (extent.cx != now.right || metrics.tmHeight != now.bottom) {
+      SetWindowPos(label, nullptr, 0, 0, extent.cx, metrics.tmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
   }
   InvalidateRect(label, nullptr, FALSE);
 }
