@@ -1,6 +1,8 @@
 #include "win32/window_painter.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "form/drawing.h"
 #include "form/texts.h"
@@ -17,6 +19,20 @@ bool IsShape(ControlKind kind) { return kind == ControlKind::Rectangle || kind =
 
 // The list and the boxes have a flat border in the window-frame colour.
 bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == ControlKind::Edit; }
+
+// One line of text, its characters at the places GetTextExtentExPointW
+// gives them: the measure an auto-sized label takes its width from.
+// DrawText may set them wider (under wine at 120 dpi, by up to 3 pixels in
+// Tahoma 11), and the label would cut its last letters.
+void DrawLine(HDC dc, const std::wstring& text, const RECT& area, bool centred) {
+  const int count = static_cast<int>(text.size());
+  std::vector<int> advances(text.size());
+  SIZE extent{};
+  GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &extent);
+  for (std::size_t i = advances.size(); i-- > 1;) advances[i] -= advances[i - 1];
+  const int x = centred ? area.left + (area.right - area.left - extent.cx) / 2 : area.left;
+  ExtTextOutW(dc, x, area.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(count), advances.data());
+}
 
 }  // namespace
 
@@ -126,9 +142,7 @@ void WindowPainter::DrawControl(const DRAWITEMSTRUCT& item, const form::Control&
     const HGDIOBJ oldFont = SelectObject(dc, font(control.id));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Colour(control.text));
-    const UINT alignment = control.kind == ControlKind::FixedLabel ? DT_CENTER : DT_LEFT;
-    DrawTextW(dc, text.data(), static_cast<int>(text.size()), &whole,
-              alignment | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+    DrawLine(dc, text, whole, control.kind == ControlKind::FixedLabel);
     SelectObject(dc, oldFont);
   }
   BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, dc, 0, 0, SRCCOPY);
