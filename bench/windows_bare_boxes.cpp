@@ -22,10 +22,9 @@ constexpr ControlId kBoxes[] = {ControlId::EditDevise, ControlId::EditEuro};
 HWND Child(HWND parent, const wchar_t* windowClass, DWORD style, ControlId id) {
   const kalto::form::Control& entry = kalto::form::ControlOf(id);
   const RECT at = kalto::win32::Scaled(entry.rect, 96);
-  HWND child = CreateWindowExW(0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, at.left, at.top,
-                               at.right - at.left, at.bottom - at.top, parent,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kalto::win32::ControlIdentifier(id))),
-                               nullptr, nullptr);
+  HWND child = CreateWindowExW(
+      0, windowClass, L"", WS_CHILD | WS_VISIBLE | style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kalto::win32::ControlIdentifier(id))), nullptr, nullptr);
   HFONT font = CreateFontW(-entry.font.pixelSize, 0, 0, 0, entry.font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
                            kalto::win32::Wide(entry.font.family).c_str());
@@ -55,9 +54,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = L"KaltoBareBoxes";
   RegisterClassW(&windowClass);
-  HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"bare boxes", WS_POPUP,
-                                100, 100, kalto::form::kWindow.width, kalto::form::kWindow.height, nullptr, nullptr,
-                                instance, nullptr);
+  HWND window =
+      CreateWindowExW(0, windowClass.lpszClassName, L"bare boxes", WS_POPUP, 100, 100, kalto::form::kWindow.width,
+                      kalto::form::kWindow.height, nullptr, nullptr, instance, nullptr);
   for (ControlId box : kBoxes) {
     Child(window, WC_EDITW, ES_AUTOHSCROLL | WS_BORDER, box);
     Child(window, WC_STATICW, SS_LEFT, kalto::form::ResultOf(box));

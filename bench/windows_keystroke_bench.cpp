@@ -120,7 +120,8 @@ bool TimeBox(HWND main, ControlId box, int length, int keys, std::vector<double>
     PostMessageW(edit, WM_KEYUP, virtualKey, static_cast<LPARAM>(0xC0000001));
     DWORD_PTR ignored = 0;
     if (!Until([&] { return TextOf(label) != before; })) {
-      std::printf("key %d: the result stayed '%ls' (the box holds %d characters)\n", key, before.c_str(), LengthOf(edit));
+      std::printf("key %d: the result stayed '%ls' (the box holds %d characters)\n", key, before.c_str(),
+                  LengthOf(edit));
       return false;
     }
     if (SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &ignored) == 0 ||
