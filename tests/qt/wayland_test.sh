@@ -33,6 +33,24 @@ screen_pids+=("$DBUS_SESSION_BUS_PID")
 unset AT_SPI_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & screen_pids+=($!)
 
+shot() { import -window root "$scratch/$1.png"; }
+# The pointer as Weston draws it: the pixels around a point, which change
+# when it arrives there or goes.
+crop_around() { convert "$scratch/$1.png" -crop "32x24+$(($2 - 10))+$(($3 - 6))" +repage "$scratch/$1-crop.ppm"; }
+region_changed() {
+  shot "$1-now" && crop_around "$1" "$2" "$3" && crop_around "$1-now" "$2" "$3" &&
+    ! cmp -s "$scratch/$1-crop.ppm" "$scratch/$1-now-crop.ppm"
+}
+move_pointer() {  # move_pointer X Y: there and drawn
+  shot moving
+  xdotool mousemove "$1" "$2"
+  wait_until 5 region_changed moving "$1" "$2"
+}
+# Weston draws the pointer where it was just moved, on its bare desktop.
+weston_sees_pointer() {
+  shot seen && xdotool mousemove --sync 600 400 && wait_until 1 region_changed seen 600 400 &&
+    shot seen && xdotool mousemove --sync 1000 740 && wait_until 1 region_changed seen 1000 740
+}
 # Weston on the virtual screen; tried again should it not come up.
 # No on-screen keyboard: it would pop up over the window's lower half
 # whenever an entry box takes the focus.
@@ -41,14 +59,17 @@ start_weston() {
   socket=kalto-test-$$-$1
   weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
     --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
-  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && return 0
+  # Up, and taking the pointer: a Weston that draws no pointer where it was
+  # moved (now and then one gets no pointer input from the X server at
+  # all) is started again.
+  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 5 weston_sees_pointer && return 0
   kill "${screen_pids[-1]}" 2>/dev/null
+  wait "${screen_pids[-1]}" 2>/dev/null
   return 1
 }
-start_weston 1 || start_weston 2 || { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
+start_weston 1 || start_weston 2 || start_weston 3 || { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$socket
 
-shot() { import -window root "$scratch/$1.png"; }
 # The first pixel of exactly this colour, row by row: "X Y".
 first() {
   convert "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"
@@ -72,9 +93,25 @@ await() {
 }
 # The close disc's position in a new shot named $1 is not "$2".
 disc_moved_from() { shot "$1" && [[ $(first "$1" FF0000) != "$2" ]]; }
-drag() {  # drag BUTTON X Y: by (50, 40) in small steps
+# The close disc where it rests: two shots in a row find it at the same place.
+disc_rests() {
+  shot rest-1 && shot rest-2 && [[ $(first rest-1 FF0000) == "$(first rest-2 FF0000)" ]] && first rest-2 FF0000 >"$scratch/rest"
+}
+# drag BUTTON X Y: pressed there, then, once the compositor moves the window
+# (from when the program has asked it to: nudged a pixel at a time until the
+# window follows), by (50, 40) in small steps. Prints where the disc rested
+# when the drag by (50, 40) began.
+drag() {
+  local from n=0
+  from=$(first before FF0000)
   xdotool mousemove --sync "$2" "$3" mousedown "$1"
-  for step in 1 2 3 4 5; do xdotool mousemove --sync $(($2 + 10 * step)) $(($3 + 8 * step)); done
+  until shot nudged && [[ $(first nudged FF0000) != "$from" ]]; do
+    ((++n <= 40)) || break
+    xdotool mousemove --sync $(($2 + n)) $(($3 + n))
+  done
+  wait_until 5 disc_rests
+  cat "$scratch/rest"
+  for step in 1 2 3 4 5; do xdotool mousemove --sync $(($2 + n + 10 * step)) $(($3 + n + 8 * step)); done
   xdotool mouseup "$1"
 }
 
@@ -97,23 +134,30 @@ check "plain maroon surface" test "$(pixel start $((x + 200)) $((y + 60)))" = "#
 check "the close disc in its corner" test "$(pixel start $((x + 377)) $((y + 12)))" = "#FF0000"
 read -r disc_x disc_y < <(first start FF0000)
 
-xdotool mousemove $((x + 200)) $((y + 115)) click 1
+# Typed once the box has the keyboard, from a click in it, made once Weston
+# draws the pointer there: Weston may not have taken the pointer's first
+# moves yet, and would press what lies under the pointer where it last saw
+# it (at first its panel's button that starts a terminal).
+box_has_keyboard() {
+  move_pointer $((x + 190)) $((y + 115)) && move_pointer $((x + 200)) $((y + 115)) && xdotool click 1 &&
+    query focused | grep -qx text
+}
+# Now and then Weston, its pointer drawn where it was moved, hands no click
+# to any window from the start: the whole run once more, with a new Weston;
+# a program that takes no click fails both.
+if ! wait_until 10 box_has_keyboard && [[ -z ${KALTO_WAYLAND_AGAIN:-} ]]; then
+  echo "Weston handed no click to the window: once more"
+  stop_screen_processes
+  rm -rf "$scratch"
+  KALTO_WAYLAND_AGAIN=1 exec bash "$0" "$@"
+fi
+check "a click in the currency box gives it the keyboard" box_has_keyboard
 xdotool type --delay 40 1000
 result=$(await "152.45 Euros" label "Résultat en euros")
 check "typing 1000 converts (got '$result')" test "$result" = "152.45 Euros"
 
-# The pointer's shape as Weston draws it where it rests: the pixels around
-# it that change when it goes elsewhere, as a digest.
-crop_around() { convert "$scratch/$1.png" -crop "32x24+$(($2 - 10))+$(($3 - 6))" +repage "$scratch/$1-crop.ppm"; }
-region_changed() {
-  shot "$1-now" && crop_around "$1" "$2" "$3" && crop_around "$1-now" "$2" "$3" &&
-    ! cmp -s "$scratch/$1-crop.ppm" "$scratch/$1-now-crop.ppm"
-}
-move_pointer() {  # move_pointer X Y: there and drawn
-  shot moving
-  xdotool mousemove "$1" "$2"
-  wait_until 5 region_changed moving "$1" "$2"
-}
+# The pointer's shape where it rests: the pixels around it that change when
+# it goes elsewhere, as a digest.
 pointer_shape() {  # pointer_shape X Y
   shot pointer-on
   xdotool mousemove $((x + 300)) $((y + 40))
@@ -135,10 +179,10 @@ wait_until 5 eval '! hint_below "$lx" "$ly"'
 check "nor once it has gone" test "$(pointer_shape "$lx" "$ly")" != "$arrow"
 
 for button in 1 3; do
-  shot before; read -r dx dy < <(first before FF0000)
-  drag "$button" $((dx - 177)) $((dy + 48))  # the bare surface, left of the close disc
-  wait_until 5 disc_moved_from after "$dx $dy"
-  read -r ax ay < <(first after FF0000)
+  shot before; read -r bx by < <(first before FF0000)
+  read -r dx dy < <(drag "$button" $((bx - 177)) $((by + 48)))  # the bare surface, left of the close disc
+  wait_until 5 eval 'disc_rests && [[ $(cat "$scratch/rest") == "$((dx + 50)) $((dy + 40))" ]]'
+  read -r ax ay <"$scratch/rest"
   check "a drag with button $button moves the window by 50,40 (from $dx,$dy to $ax,$ay)" \
     test "$((ax - dx)) $((ay - dy))" = "50 40"
 done
@@ -146,7 +190,7 @@ done
 # Text that is no number, pasted: the error box, then Return closes it.
 shot now; read -r rx ry < <(first now FF0000)
 printf 'abc' | wl-copy
-xdotool mousemove $((rx - 177)) $((ry + 176)) click 1 key shift+Insert
+xdotool mousemove --sync $((rx - 177)) $((ry + 176)) click 1 key shift+Insert
 check "the error box appears" test "$(await 1 dialogs)" = 1
 read -r w h buttons < <(query dialog | tr -d ':')
 check "its buttons are its title bar's Close and OK, no other (got: $buttons)" test "$buttons" = "Close, OK"
