@@ -134,14 +134,9 @@ check "plain maroon surface" test "$(pixel start $((x + 200)) $((y + 60)))" = "#
 check "the close disc in its corner" test "$(pixel start $((x + 377)) $((y + 12)))" = "#FF0000"
 read -r disc_x disc_y < <(first start FF0000)
 
-# Typed once the box has the keyboard, from a click in it, made once Weston
-# draws the pointer there: Weston may not have taken the pointer's first
-# moves yet, and would press what lies under the pointer where it last saw
-# it (at first its panel's button that starts a terminal).
-box_has_keyboard() {
-  move_pointer $((x + 190)) $((y + 115)) && move_pointer $((x + 200)) $((y + 115)) && xdotool click 1 &&
-    query focused | grep -qx text
-}
+# Typed once the box has the keyboard, from a click in it (Weston, which
+# drew the pointer where it was moved at start, has it off its panel).
+box_has_keyboard() { xdotool mousemove --sync $((x + 200)) $((y + 115)) click 1 && query focused | grep -qx text; }
 # Now and then Weston, its pointer drawn where it was moved, hands no click
 # to any window from the start: the whole run once more, with a new Weston;
 # a program that takes no click fails both.
