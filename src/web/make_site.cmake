@@ -1,7 +1,7 @@
 # Gathers the page into SITE (cmake -P): the page's files, the core, the
-# pictures, the fonts with their notices, the program's licence, the web app manifest, and the
-# service worker with the list of every file and a cache name that changes
-# whenever any of them does.
+# pictures, the fonts with their notices, the program's licence, the web
+# app manifest, and the service worker with the list of every file and a
+# cache name that changes whenever any of them does.
 foreach(list PAGE PICTURES FONTS FONT_NOTICES CORE)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
