@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "form/layout.h"
+#include "paint_pending.h"
 #include "win32/control_ids.h"
 
 namespace {
@@ -42,22 +43,6 @@ std::wstring TextOf(HWND window) {
 
 // An edit box's length, which only the program knows: asked by a message.
 int LengthOf(HWND edit) { return static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
-
-// Whether the window or one of its children that show still has an area
-// to paint.
-bool PaintPending(HWND main) {
-  if (GetUpdateRect(main, nullptr, FALSE)) return true;
-  bool pending = false;
-  EnumChildWindows(
-      main,
-      [](HWND child, LPARAM data) -> BOOL {
-        if (!IsWindowVisible(child) || !GetUpdateRect(child, nullptr, FALSE)) return TRUE;
-        *reinterpret_cast<bool*>(data) = true;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&pending));
-  return pending;
-}
 
 // Waits (up to ten seconds) until `condition` holds; false at the deadline.
 // It looks every millisecond, so as not to crowd the program's own calls.
