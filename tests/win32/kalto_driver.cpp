@@ -2,6 +2,8 @@
 // its windows' texts, as a screen reader would:
 //   kalto_driver KALTO_EXE scenarios SCENARIOS_FILE   plays the shared table
 //   kalto_driver KALTO_EXE paths SCREENSHOT.bmp       the Windows-only paths
+//   kalto_driver KALTO_EXE frames DPI                 the frames' lines at DPI
+//   kalto_driver KALTO_EXE labels DPI                 the auto-sized labels whole at DPI
 //   kalto_driver KALTO_EXE start -                    starts it and closes it
 //   kalto_driver EXE version -                        prints EXE's FileOS and original name
 //   kalto_driver - shown -                            waits until a Kalto window shows
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,6 +31,7 @@
 
 #include "app_info.h"
 #include "form/layout.h"
+#include "paint_pending.h"
 #include "scenario_table.h"
 #include "win32/control_ids.h"
 #include "win32/wide_text.h"
@@ -682,6 +686,108 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
   return failed == 0 ? 0 : 1;
 }
 
+// The screen's pixels over `area` (screen coordinates), row by row.
+std::vector<std::uint32_t> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC copy = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(copy, bitmap);
+  BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  SelectObject(copy, old);
+  DeleteObject(bitmap);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The screen's pixels over `area` once they show the program's last
+// drawing: none of its windows has anything left to paint, and two looks
+// in a row agree.
+std::vector<std::uint32_t> SettledPixels(HWND main, const RECT& area) {
+  std::vector<std::uint32_t> previous, now;
+  WaitFor([&] {
+    previous = std::move(now);
+    now = ScreenPixels(area);
+    return !PaintPending(main) && now == previous;
+  });
+  return now;
+}
+
+// Whether an auto-sized label shows the whole of its text: drawn again
+// `room` pixels wider, it shows the same pixels as at its own size, where a
+// letter it cut would show its end in the room. Hidden in between, so that
+// its new drawing is seen to arrive. A second look is taken when the first
+// fails, in case the program drew more while it was taken.
+bool ShowsWhole(HWND main, HWND label, int room) {
+  RECT area{};
+  GetWindowRect(label, &area);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  RECT watched = area;
+  watched.right += room;
+  for (int look = 0; look < 2; ++look) {
+    const std::vector<std::uint32_t> own = SettledPixels(main, watched);
+    ShowWindow(label, SW_HIDE);
+    const bool hidden = WaitFor([&] { return ScreenPixels(watched) != own; });
+    SetWindowPos(label, nullptr, 0, 0, width + room, height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const bool same = WaitFor([&] { return ScreenPixels(watched) == own; });
+    SetWindowPos(label, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (hidden && same) return true;
+  }
+  return false;
+}
+
+// At the screen's DPI: every auto-sized label, the link included, shows the
+// whole of each text it takes, for every country, a result in each box.
+// The look ends at the first label cut.
+int CheckLabelsWhole(const std::wstring& kalto, int dpi) {
+  SetUserSeparator(',');
+  Program program(kalto);
+  Check(program.running(), "the window appears");
+  if (!program.running()) return 1;
+  program.Settle();
+  WaitFor([&] { return PixelOf(program.main(), MulDiv(200, dpi, 96), MulDiv(60, dpi, 96)) == RGB(84, 41, 41); });
+  std::vector<std::pair<ControlId, std::string>> seen;
+  const auto labelsWhole = [&] {
+    for (const kalto::form::Control& entry : kalto::form::Controls()) {
+      if (entry.kind != kalto::form::ControlKind::AutoLabel && entry.kind != kalto::form::ControlKind::Link) continue;
+      HWND label = program.control(entry.id);
+      std::pair<ControlId, std::string> shown{entry.id, TextOf(label)};
+      if (std::find(seen.begin(), seen.end(), shown) != seen.end()) continue;
+      if (!ShowsWhole(program.main(), label, MulDiv(8, dpi, 96))) {
+        Check(false, std::string(entry.objectName) + " cuts '" + shown.second + "' at " + std::to_string(dpi) + " dpi");
+        return false;
+      }
+      seen.push_back(std::move(shown));
+    }
+    return true;
+  };
+  HWND list = program.control(ControlId::TreeView1);
+  bool whole = true;
+  auto item = reinterpret_cast<LPARAM>(nullptr);
+  while (whole && (item = SendMessageW(list, TVM_GETNEXTITEM, item == 0 ? TVGN_ROOT : TVGN_NEXT, item)) != 0) {
+    SendMessageW(list, TVM_SELECTITEM, TVGN_CARET, item);
+    for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
+      SendMessageW(program.control(box), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1234567,89"));
+      program.Settle();
+      if (!(whole = labelsWhole())) break;
+    }
+  }
+  if (whole) {
+    Check(seen.size() > 30, "every auto-sized label whole at " + std::to_string(dpi) + " dpi, in " +
+                                std::to_string(seen.size()) + " texts");
+  }
+  Check(program.MessageBoxes().empty(), "no error box");
+  Check(program.Close() == 0, "the close picture ends it with code 0");
+  return failed == 0 ? 0 : 1;
+}
+
 // The program starts, shows its window, and its close picture ends it.
 int StartAndClose(const std::wstring& kalto) {
   Program program(kalto);
@@ -714,9 +820,15 @@ int PrintVersion(const std::wstring& path) {
 int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | start - | "
-                 "version - | shown -\n");
+                 "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | labels DPI | "
+                 "start - | version - | shown -\n");
     return 2;
+  }
+  // Sizes and places in the screen's pixels, as the program has them: to a
+  // driver with no DPI awareness, Windows scales them on their way (wine
+  // knows no second version of per-monitor awareness).
+  if (!SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
   }
   const std::wstring mode = argv[2];
   if (mode == L"version") return PrintVersion(argv[1]);
@@ -726,6 +838,7 @@ int wmain(int argc, wchar_t** argv) {
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
                      : mode == L"paths"   ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1])
                      : mode == L"frames"  ? CheckFrames(argv[1], _wtoi(argv[3]))
+                     : mode == L"labels"  ? CheckLabelsWhole(argv[1], _wtoi(argv[3]))
                                           : StartAndClose(argv[1]);
   std::printf("%d passed, %d failed\n", passed, failed);
   return status;
