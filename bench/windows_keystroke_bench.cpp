@@ -10,7 +10,8 @@
 // has finished handling the key (a sent message comes back) and no window
 // of the program has anything left to paint. Prints the median, the 90th
 // percentile and the largest time of each, and Kalto's median over the
-// floor's.
+// floor's. Then as many keys as the last length are posted at once into
+// each emptied box, and timed until they are all in and painted.
 
 #include <windows.h>
 
@@ -44,11 +45,12 @@ std::wstring TextOf(HWND window) {
 // An edit box's length, which only the program knows: asked by a message.
 int LengthOf(HWND edit) { return static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
-// Waits (up to ten seconds) until `condition` holds; false at the deadline.
+// Waits (by default up to ten seconds) until `condition` holds; false at
+// the deadline.
 // It looks every millisecond, so as not to crowd the program's own calls.
 template <typename Condition>
-bool Until(Condition condition) {
-  const auto deadline = Clock::now() + std::chrono::seconds(10);
+bool Until(Condition condition, Clock::duration within = std::chrono::seconds(10)) {
+  const auto deadline = Clock::now() + within;
   while (!condition()) {
     if (Clock::now() > deadline) return false;
     Sleep(1);
@@ -123,6 +125,22 @@ bool TimeBox(HWND main, ControlId box, int length, int keys, std::vector<double>
   return true;
 }
 
+// `count` keys posted at once into the emptied `box`, as a keyboard that
+// runs ahead of the program sends them: the seconds until the box holds
+// them all and the window is painted; negative past ten minutes.
+double TypeAtOnce(HWND main, ControlId box, int count) {
+  HWND edit = GetDlgItem(main, kalto::win32::ControlIdentifier(box));
+  SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  if (!Until([&] { return LengthOf(edit) == 0 && !PaintPending(main); })) return -1;
+  const auto posted = Clock::now();
+  for (int key = 0; key < count; ++key) {
+    PostMessageW(edit, WM_KEYDOWN, '0', 1);  // zeros: a number of any length
+    PostMessageW(edit, WM_KEYUP, '0', static_cast<LPARAM>(0xC0000001));
+  }
+  if (!Until([&] { return LengthOf(edit) == count && !PaintPending(main); }, std::chrono::minutes(10))) return -1;
+  return std::chrono::duration<double>(Clock::now() - posted).count();
+}
+
 struct Measured {
   const char* box;
   int length;
@@ -163,6 +181,14 @@ std::vector<Measured> TimeProgram(const std::wstring& program, const char* name,
         std::fflush(stdout);
         measured.push_back({box.name, length, Median(ms)});
       }
+    }
+    for (const auto& box : boxes) {
+      if (!ok) break;
+      const int count = lengths.back();
+      const double seconds = TypeAtOnce(main, box.id, count);
+      if (!(ok = seconds >= 0)) break;
+      std::printf("%-5s %s, %5d keys typed at once: all in and painted in %.2f s\n", name, box.name, count, seconds);
+      std::fflush(stdout);
     }
     if (!ok) measured.clear();
   } else {
