@@ -382,31 +382,40 @@ COLORREF PixelOf(HWND window, int x, int y) {
   return colour;
 }
 
-// The virtual screen as a bitmap file.
-void SaveScreen(const std::wstring& path) {
+// The screen's pixels over `area` (screen coordinates), row by row.
+std::vector<std::uint32_t> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
   HDC screen = GetDC(nullptr);
-  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
   HDC copy = CreateCompatibleDC(screen);
   BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ old = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  const DWORD stride = static_cast<DWORD>((width * 3 + 3) & ~3);
-  const DWORD size = stride * static_cast<DWORD>(height);
-  BITMAPFILEHEADER header{0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) + size, 0, 0,
-                          sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
-  if (FILE* file = _wfopen(path.c_str(), L"wb")) {
-    std::fwrite(&header, sizeof header, 1, file);
-    std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, file);
-    std::fwrite(bits, 1, size, file);
-    std::fclose(file);
-  }
+  BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   SelectObject(copy, old);
   DeleteObject(bitmap);
   DeleteDC(copy);
   ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// The virtual screen as a bitmap file.
+void SaveScreen(const std::wstring& path) {
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  const std::vector<std::uint32_t> pixels = ScreenPixels({0, 0, width, height});
+  const auto size = static_cast<DWORD>(pixels.size() * sizeof pixels[0]);
+  const BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  constexpr DWORD kOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  const BITMAPFILEHEADER header{0x4D42, kOffset + size, 0, 0, kOffset};
+  if (FILE* file = _wfopen(path.c_str(), L"wb")) {
+    std::fwrite(&header, sizeof header, 1, file);
+    std::fwrite(&info, sizeof info, 1, file);
+    std::fwrite(pixels.data(), 1, size, file);
+    std::fclose(file);
+  }
 }
 
 // What only the Windows program has: the message box itself and the focus
@@ -453,7 +462,8 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
   program.Settle();
   Check(WaitFor([&] { return PixelOf(main, 200, 60) != RGB(84, 41, 41); }), "the background picture after typing");
   Check(TextOf(program.control(ControlId::LabelResultat1)) == "152,45 Euros", "typing converts");
-  SaveScreen(screenshot);  // the window with the picture and a result
+  WaitFor([&] { return !PaintPending(main); });
+  SaveScreen(screenshot);  // the window with the picture and a result, all painted
 
   // The dropped mark shows the hint in the system's tooltip.
   Program::Type(currency, L'.');
@@ -684,26 +694,6 @@ int CheckFrames(const std::wstring& kalto, int dpi) {
   }
   Check(program.Close() == 0, "the close picture ends it with code 0");
   return failed == 0 ? 0 : 1;
-}
-
-// The screen's pixels over `area` (screen coordinates), row by row.
-std::vector<std::uint32_t> ScreenPixels(const RECT& area) {
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  HDC screen = GetDC(nullptr);
-  HDC copy = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(copy, bitmap);
-  BitBlt(copy, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  std::vector<std::uint32_t> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  SelectObject(copy, old);
-  DeleteObject(bitmap);
-  DeleteDC(copy);
-  ReleaseDC(nullptr, screen);
-  return pixels;
 }
 
 // The screen's pixels over `area` once they show the program's last
