@@ -104,12 +104,18 @@ xdotool type --delay 30 1000
 wait_until 10 pixel_is_not $((x + 200)) $((y + 60)) "#542929"
 check "background picture after typing" test "$(pixel $((x + 200)) $((y + 60)))" != "#542929"
 
-xdotool mousemove $((x + 200)) $((y + 60)) mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove --sync $((x + 200 + 10 * step)) $((y + 60 + 8 * step)); done
+# Pressed, then, once the window manager moves the window (from when it has
+# taken the pointer: nudged a pixel at a time until the window follows), by
+# 50,40 more in small steps. Each position is the press's offset from the
+# window's corner.
+xdotool mousemove --sync $((x + 200)) $((y + 60)) mousedown 1
+n=0
+until ! at_position "$x" "$y" || ((++n > 40)); do xdotool mousemove --sync $((x + 200 + n)) $((y + 60 + n)); done
+for step in 1 2 3 4 5; do xdotool mousemove --sync $((x + 200 + n + 10 * step)) $((y + 60 + n + 8 * step)); done
+wait_until 10 at_position $((x + n + 50)) $((y + n + 40))
 xdotool mouseup 1
-wait_until 10 at_position $((x + 50)) $((y + 40))
 read -r nx ny < <(window_position)
-check "dragged by 50,40 (now $nx,$ny from $x,$y)" test "$nx $ny" = "$((x + 50)) $((y + 40))"
+check "dragged by 50,40 after $n nudges (now $nx,$ny from $x,$y)" test "$nx $ny" = "$((x + n + 50)) $((y + n + 40))"
 
 xdotool mousemove $((nx + 377)) $((ny + 11)) click 1
 wait_until 10 eval '! kill -0 "$kalto_pid"'
