@@ -106,8 +106,8 @@ check "background picture after typing" test "$(pixel $((x + 200)) $((y + 60)))"
 
 # Pressed, then, once the window manager moves the window (from when it has
 # taken the pointer: nudged a pixel at a time until the window follows), by
-# 50,40 more in small steps. Each position is the press's offset from the
-# window's corner.
+# 50,40 more in small steps. The window keeps the offset from its corner
+# to the pointer that the press had.
 xdotool mousemove --sync $((x + 200)) $((y + 60)) mousedown 1
 n=0
 until ! at_position "$x" "$y" || ((++n > 40)); do xdotool mousemove --sync $((x + 200 + n)) $((y + 60 + n)); done
