@@ -12,7 +12,7 @@ programs=("$build/kalto" "$build/bench/bare_window")
 for p in "${programs[@]}"; do [[ -x $p ]] || { echo "missing $p: build first (make check)"; exit 1; }; done
 
 source "$(dirname "$0")/../scripts/virtual-screen.sh"
-start_virtual_screen 300
+start_virtual_screen
 
 results=$(mktemp)
 measure() {  # measure NAME PROGRAM: prints "NAME milliseconds kilobytes"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 kalto=${1:-build/kalto}
 source scripts/virtual-screen.sh
-start_virtual_screen 250
+start_virtual_screen
 start_window_manager
 
 # shoot SCALE START_FILE CONVERTED_FILE: one run of the program at that scale.

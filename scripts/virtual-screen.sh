@@ -1,6 +1,7 @@
 # Sourced by the scripts that run Kalto on a virtual X screen. Provides
-#   start_virtual_screen FIRST   Xvfb (1024 x 768) on the first free display
-#                                from :FIRST, exported as DISPLAY
+#   start_virtual_screen         Xvfb (1024 x 768) on a display of its own,
+#                                exported as DISPLAY, with a runtime folder
+#                                of its own as XDG_RUNTIME_DIR
 #   start_window_manager         openbox on that display, once it manages windows
 #   wait_until SECONDS COMMAND…  runs COMMAND until it succeeds; fails after
 #                                SECONDS times KALTO_TEST_SLOWDOWN
@@ -17,22 +18,29 @@ if [[ -z ${KALTO_TEST_SLOWDOWN:-} ]]; then
     'BEGIN { s = int(load / cores + 0.999); print (s < 2 ? 2 : (s > 10 ? 10 : s)) }')
 fi
 export KALTO_TEST_SLOWDOWN
+screen_runtime=
 stop_screen_processes() {
   for p in "${screen_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [[ -z $screen_runtime ]] || rm -rf "$screen_runtime"
 }
 trap stop_screen_processes EXIT
 
+# Xvfb takes the first display no other server holds and says which
+# (-displayfd): two runs that start at once never share one, as they did when
+# the number was chosen here from the lock files and one Xvfb lost the race.
+# Wayland sockets, locks and the like go to a folder of this run's own.
 start_virtual_screen() {
-  local d
-  for d in $(seq "$1" $(($1 + 49))); do [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]] || break; done
-  export DISPLAY=:$d XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  screen_runtime=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$screen_runtime
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local number=$screen_runtime/display
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   screen_pids+=($!)
+  wait_until 10 grep -q '^[0-9][0-9]*$' "$number" || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=:$(<"$number")
   wait_until 5 xdpyinfo && return 0
-  echo "Xvfb did not start on $DISPLAY" >&2
+  echo "Xvfb did not answer on $DISPLAY" >&2
   return 1
 }
 

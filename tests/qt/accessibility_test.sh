@@ -17,7 +17,7 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi"; exit 1; }
 
 source "$here/../../scripts/virtual-screen.sh"
-start_virtual_screen 200 || exit 1
+start_virtual_screen || exit 1
 start_window_manager
 unset AT_SPI_BUS_ADDRESS
 

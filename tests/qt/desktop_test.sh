@@ -23,7 +23,7 @@ done
 source "$(dirname "$0")/../../scripts/virtual-screen.sh"
 scratch=$(mktemp -d)
 trap 'stop_screen_processes; rm -rf "$scratch"' EXIT
-start_virtual_screen 150 || exit 1
+start_virtual_screen || exit 1
 start_window_manager
 
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }

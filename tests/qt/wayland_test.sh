@@ -23,7 +23,7 @@ done
   { echo "missing Qt's Wayland plugin (qt6-wayland)"; exit 1; }
 
 source "$here/../../scripts/virtual-screen.sh"
-start_virtual_screen 350 || exit 1
+start_virtual_screen || exit 1
 scratch=$(mktemp -d)
 trap 'stop_screen_processes; rm -rf "$scratch"' EXIT
 

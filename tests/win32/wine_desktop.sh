@@ -20,7 +20,7 @@ start_wine_desktop() {
   wineserver -w 2>/dev/null
   source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual-screen.sh"
   trap 'wineserver -k 2>/dev/null; stop_screen_processes' EXIT
-  start_virtual_screen 350 || return 1
+  start_virtual_screen || return 1
   wine wineboot -i >/dev/null 2>&1
   local fonts=$WINEPREFIX/drive_c/windows/Fonts
   mkdir -p "$fonts"
