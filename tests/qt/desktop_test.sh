@@ -31,9 +31,8 @@ window_position() { eval "$(xdotool getwindowgeometry --shell "$window")"; echo 
 pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
 pixel_is_not() { [[ $(pixel "$1" "$2") != "$3" ]]; }
 at_position() { [[ $(window_position) == "$1 $2" ]]; }
-# The number of pixels in which two pictures differ (ImageMagick 6 prints
-# "N", 7 "N (N)").
-differing() { local count; count=$(compare -metric AE "$1" "$2" null: 2>&1); echo "${count%% *}"; }
+# The number of pixels in which two pictures differ.
+differing() { /usr/bin/python3 "$(dirname "$0")/differing_pixels.py" "$1" "$2"; }
 same_as_light() { import -window "$dark_window" "$scratch/dark.png" && [[ $(differing "$scratch/light.png" "$scratch/dark.png") == 0 ]]; }
 
 LC_ALL=C.UTF-8 "$kalto" & kalto_pid=$!

@@ -239,8 +239,7 @@ around=0
 for band in "${bands[@]}"; do
   convert "$scratch/final.png" -crop "$band" +repage "$scratch/final-band.png"
   convert "$scratch/gone.png" -crop "$band" +repage "$scratch/gone-band.png"
-  count=$(compare -metric AE "$scratch/final-band.png" "$scratch/gone-band.png" null: 2>&1)
-  count=${count%% *}  # ImageMagick 6 prints "N", 7 "N (N)"
+  count=$(/usr/bin/python3 "$here/differing_pixels.py" "$scratch/final-band.png" "$scratch/gone-band.png")
   [[ $count =~ ^[0-9]+$ ]] || count=1
   around=$((around + count))
 done
