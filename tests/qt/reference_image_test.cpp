@@ -5,15 +5,22 @@
 // Qt, FreeType and font versions that drew them; each is named after its Qt
 // version, and a Qt without one skips the test. Make them again, after a
 // change meant to show, with KALTO_WRITE_REFERENCES=1 and look at them.
+// The link shows the build's own author address: the references hold the
+// test builds' one, so any other build leaves the link's rows out.
 
 #include <unistd.h>
 #include <QDir>
 #include <QImage>
+#include <string_view>
 
+#include "app_info.h"
 #include "window_fixture.h"
 
 namespace kalto {
 namespace {
+
+// The address the references were drawn with (the Makefile's test builds).
+constexpr std::string_view kReferenceAuthorUrl = "https://author.tarnovelle.example";
 
 class ReferenceImageTest : public tests::WindowTest {
  protected:
@@ -38,9 +45,12 @@ class ReferenceImageTest : public tests::WindowTest {
     if (reference.isNull()) GTEST_SKIP() << "no reference for Qt " << qVersion() << ": " << path.toStdString();
     ASSERT_EQ(shown.size(), reference.size());
     const QImage expected = reference.convertToFormat(QImage::Format_RGB32);
+    const QRect link = rectOf("Label2");
+    const bool sameLink = kAuthorUrl == kReferenceAuthorUrl;
     int differing = 0;
     QPoint first;
     for (int y = 0; y < shown.height(); ++y) {
+      if (!sameLink && y >= link.top() && y <= link.bottom()) continue;
       for (int x = 0; x < shown.width(); ++x) {
         if (shown.pixel(x, y) != expected.pixel(x, y) && differing++ == 0) first = {x, y};
       }
