@@ -24,7 +24,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions package \
+.PHONY: run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions package \
         windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
@@ -35,9 +35,15 @@ run: build-program
 	@$(BUILD_DIR)/kalto
 
 # The unit tests in seconds: the core, the form's rules, the window on Qt's
-# offscreen platform and the scenario table.
+# offscreen platform and the scenario table; then the code's style, which
+# says so when this machine's clang-format is not the one it is checked with.
 check: build-tests
 	@ctest --test-dir $(TEST_DIR) -L unit -j$$(nproc) --output-on-failure
+	@scripts/format.sh --check || [ $$? = 77 ]
+
+# Formats the C++ in place, as make check and make test check it.
+format: deps-check
+	@scripts/format.sh
 
 # Every test, then all of them again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then short fuzzing runs of the converter core

@@ -14,13 +14,14 @@ set -euo pipefail
 
 run_packages=(make cmake ninja-build g++ pkgconf libwayland-dev qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-wine fonts-liberation2)
 package_packages=(dpkg-dev file)
-check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick)
+check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick
+                clang-format)
 lint_packages=(lintian desktop-file-utils appstream)
 web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2)
 windows_packages=(make cmake ninja-build g++-mingw-w64-x86-64-posix nsis osslsigncode)
 test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
-               clang-format qt6-gtk-platformtheme gnome-themes-extra
+               qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
                debootstrap gpg wget xz-utils stress-ng openssl)
