@@ -45,25 +45,34 @@ check: build-tests
 format: deps-check
 	@scripts/format.sh
 
-# Every test, then all of them again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then short fuzzing runs of the converter core
-# and of kalto-convert's reading of rows,
-# then the core on arm64 (under qemu) and on Windows (under wine), then the
-# install step, the unit tests and the package in fresh roots of Debian 13
-# and Ubuntu 26.04 LTS.
-test: test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions
+# Every test; all of them again under AddressSanitizer and
+# UndefinedBehaviorSanitizer; short fuzzing runs of the converter core
+# and of kalto-convert's reading of rows; the core on arm64 (under qemu) and
+# on Windows (under wine); the page in a browser; the install step, the unit
+# tests and the package in fresh roots of Debian 13 and Ubuntu 26.04 LTS.
+# Each part has its own build folder, displays, buses and ports, so they run
+# side by side once the packages and build-test/, which several of them
+# read, are ready; each part's output goes to build-logs/PART.log.
+TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions
+test: deps-test build-tests
+	@scripts/side-by-side.sh build-logs $(TEST_PARTS) -- NEEDS_DEPS= NEEDS_TESTS=
 
-test-main: deps-test build-tests
+# What a part needs first; make test has made them before it starts the
+# parts, which then leave them be (no two configure one folder at once).
+NEEDS_DEPS ?= deps-test
+NEEDS_TESTS ?= build-tests
+
+test-main: $(NEEDS_DEPS) $(NEEDS_TESTS)
 	@cmake --build $(TEST_DIR) --target benchmarks
 	@ctest --test-dir $(TEST_DIR) --output-on-failure
 
-test-sanitizers: deps-test
+test-sanitizers: $(NEEDS_DEPS)
 	@cmake -S . -B $(BUILD_DIR)-asan -G Ninja -DKALTO_SANITIZE=ON -DKALTO_BUILD_BENCHMARKS=OFF $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-asan
 	@ctest --test-dir $(BUILD_DIR)-asan --output-on-failure
 
 # Long enough inputs to reach the 4933-digit edge of the extended range.
-test-fuzz: deps-test
+test-fuzz: $(NEEDS_DEPS)
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)-fuzz -G Ninja -DKALTO_FUZZ=ON $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-fuzz
 	@for run in conversion_fuzz:corpus:8192 row_stream_fuzz:row_corpus:65536; do \
@@ -77,7 +86,7 @@ test-fuzz: deps-test
 
 # The core cross-built for arm64, its tests run under qemu, then the same
 # texts as the native build for a million generated inputs.
-test-arm64: deps-test build-tests
+test-arm64: $(NEEDS_DEPS) $(NEEDS_TESTS)
 	@cmake -S . -B $(BUILD_DIR)-arm64 -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-arm64
@@ -97,7 +106,7 @@ test-windows: build-windows
 # node, the page in Debian's chromium (the scenario table, the page's own
 # paths, accessibility, offline), then the same texts as the native build
 # for a million generated inputs.
-test-web: deps-test build-tests
+test-web: $(NEEDS_DEPS) $(NEEDS_TESTS)
 	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web-test -G Ninja $(WEB_FLAGS) $(TEST_FLAGS) >/dev/null
 	@$(WEB_ENV) cmake --build $(BUILD_DIR)-web-test
 	@ctest --test-dir $(BUILD_DIR)-web-test --output-on-failure
@@ -105,11 +114,11 @@ test-web: deps-test build-tests
 	  node --no-experimental-fetch $(BUILD_DIR)-web-test/tests/conversion/digits_driver.js
 
 # Each in a root of its own made by debootstrap, kept for the next run.
-test-distributions: deps-test
+test-distributions: $(NEEDS_DEPS)
 	@tests/distributions/root_test.sh debian-13 $(BUILD_DIR)-roots
 	@tests/distributions/root_test.sh ubuntu-26.04 $(BUILD_DIR)-roots
 
-build-windows: deps-test
+build-windows: $(NEEDS_DEPS)
 	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-windows
