@@ -27,15 +27,18 @@ stop_screen_processes() {
 trap stop_screen_processes EXIT
 
 # Xvfb takes the first display no other server holds and says which
-# (-displayfd): two runs that start at once never share one, as they did when
-# the number was chosen here from the lock files and one Xvfb lost the race.
+# (-displayfd), so that two runs that start at once never share one.
+# -noreset: by default Xvfb resets whenever its last client leaves, and
+# drops whoever connects meanwhile (Weston, started just as another client
+# left, failed so in one run of six) and forgets the root window's
+# properties (the accessibility bus's address among them).
 # Wayland sockets, locks and the like go to a folder of this run's own.
 start_virtual_screen() {
   screen_runtime=$(mktemp -d)
   export XDG_RUNTIME_DIR=$screen_runtime
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   local number=$screen_runtime/display
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
   screen_pids+=($!)
   wait_until 10 grep -q '^[0-9][0-9]*$' "$number" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=:$(<"$number")

@@ -51,23 +51,15 @@ weston_sees_pointer() {
   shot seen && xdotool mousemove --sync 600 400 && wait_until 1 region_changed seen 600 400 &&
     shot seen && xdotool mousemove --sync 1000 740 && wait_until 1 region_changed seen 1000 740
 }
-# Weston on the virtual screen; tried again should it not come up.
-# No on-screen keyboard: it would pop up over the window's lower half
+# Weston on the virtual screen, up once it draws the pointer where it was
+# moved. No on-screen keyboard: it would pop up over the window's lower half
 # whenever an entry box takes the focus.
 printf '[input-method]\npath=\n' >"$scratch/weston.ini"
-start_weston() {
-  socket=kalto-test-$$-$1
-  weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
-    --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
-  # Up, and taking the pointer: a Weston that draws no pointer where it was
-  # moved (now and then one gets no pointer input from the X server at
-  # all) is started again.
-  wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 5 weston_sees_pointer && return 0
-  kill "${screen_pids[-1]}" 2>/dev/null
-  wait "${screen_pids[-1]}" 2>/dev/null
-  return 1
-}
-start_weston 1 || start_weston 2 || start_weston 3 || { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
+socket=kalto-test-$$
+weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
+  --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 5 weston_sees_pointer ||
+  { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$socket
 
 # The first pixel of exactly this colour, row by row: "X Y".
@@ -137,16 +129,7 @@ read -r disc_x disc_y < <(first start FF0000)
 # Typed once the box has the keyboard, from a click in it (Weston, which
 # drew the pointer where it was moved at start, has it off its panel).
 box_has_keyboard() { xdotool mousemove --sync $((x + 200)) $((y + 115)) click 1 && query focused | grep -qx text; }
-# Now and then Weston, its pointer drawn where it was moved, hands no click
-# to any window from the start: the whole run once more, with a new Weston;
-# a program that takes no click fails both.
-if ! wait_until 10 box_has_keyboard && [[ -z ${KALTO_WAYLAND_AGAIN:-} ]]; then
-  echo "Weston handed no click to the window: once more"
-  stop_screen_processes
-  rm -rf "$scratch"
-  KALTO_WAYLAND_AGAIN=1 exec bash "$0" "$@"
-fi
-check "a click in the currency box gives it the keyboard" box_has_keyboard
+check "a click in the currency box gives it the keyboard" wait_until 10 box_has_keyboard
 xdotool type --delay 40 1000
 result=$(await "152.45 Euros" label "Résultat en euros")
 check "typing 1000 converts (got '$result')" test "$result" = "152.45 Euros"
