@@ -56,9 +56,21 @@ void Check(bool condition, const std::string& what) {
   }
 }
 
-// Whether `condition` holds within `seconds`.
+// How much longer every deadline is on this machine: KALTO_TEST_SLOWDOWN,
+// which the scripts that start the virtual screen set from its load.
+double Slowdown() {
+  static const double slowdown = [] {
+    const char* given = std::getenv("KALTO_TEST_SLOWDOWN");
+    const double value = given != nullptr ? std::atof(given) : 0;
+    return value >= 1 ? value : 1.0;
+  }();
+  return slowdown;
+}
+DWORD Milliseconds(double seconds) { return static_cast<DWORD>(seconds * 1000 * Slowdown()); }
+
+// Whether `condition` holds within `seconds` (times the slowdown).
 bool WaitFor(const std::function<bool()>& condition, double seconds = 5) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * Slowdown());
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -116,7 +128,7 @@ class Program {
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_)) {
       return;
     }
-    WaitForInputIdle(process_.hProcess, 10000);
+    WaitForInputIdle(process_.hProcess, Milliseconds(10));
     WaitFor([this] { return (main_ = FindMain()) != nullptr && IsWindowVisible(main_); }, 10);
   }
   Program(const Program&) = delete;
@@ -139,7 +151,7 @@ class Program {
   }
 
   // Until the program waits for input with none left to handle.
-  void Settle() const { WaitForInputIdle(process_.hProcess, 5000); }
+  void Settle() const { WaitForInputIdle(process_.hProcess, Milliseconds(5)); }
 
   // The program's message boxes showing now, oldest first.
   std::vector<HWND> MessageBoxes() const { return Shown(L"#32770"); }
@@ -200,9 +212,9 @@ class Program {
     return Wait();
   }
 
-  // The exit code once the program ends within `milliseconds`, else -1.
-  int Wait(DWORD milliseconds = 10000) const {
-    if (WaitForSingleObject(process_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
+  // The exit code once the program ends within 10 s (times the slowdown), else -1.
+  int Wait() const {
+    if (WaitForSingleObject(process_.hProcess, Milliseconds(10)) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process_.hProcess, &code);
     return static_cast<int>(code);
