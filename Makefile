@@ -24,7 +24,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions package \
+.PHONY: run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
         windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
@@ -53,7 +53,7 @@ format: deps-check
 # Each part has its own build folder, displays, buses and ports, so they run
 # side by side once the packages and build-test/, which several of them
 # read, are ready; each part's output goes to build-logs/PART.log.
-TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions
+TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-debian-13 test-ubuntu-26.04
 test: deps-test build-tests
 	@scripts/side-by-side.sh build-logs $(TEST_PARTS) -- NEEDS_DEPS= NEEDS_TESTS=
 
@@ -114,9 +114,9 @@ test-web: $(NEEDS_DEPS) $(NEEDS_TESTS)
 	  node --no-experimental-fetch $(BUILD_DIR)-web-test/tests/conversion/digits_driver.js
 
 # Each in a root of its own made by debootstrap, kept for the next run.
-test-distributions: $(NEEDS_DEPS)
-	@tests/distributions/root_test.sh debian-13 $(BUILD_DIR)-roots
-	@tests/distributions/root_test.sh ubuntu-26.04 $(BUILD_DIR)-roots
+test-distributions: test-debian-13 test-ubuntu-26.04
+test-debian-13 test-ubuntu-26.04: $(NEEDS_DEPS)
+	@tests/distributions/root_test.sh $(@:test-%=%) $(BUILD_DIR)-roots
 
 build-windows: $(NEEDS_DEPS)
 	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
