@@ -51,19 +51,18 @@ format: deps-check
 # on Windows (under wine); the page in a browser; the install step, the unit
 # tests and the package in fresh roots of Debian 13 and Ubuntu 26.04 LTS.
 # Each part has its own build folder, displays, buses and ports, so they run
-# side by side once the packages and build-test/, which several of them
-# read, are ready; each part's output goes to build-logs/PART.log.
+# side by side once the packages are there; the three that use build-test/
+# take turns at building it. Each part's output goes to build-logs/PART.log.
 TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-debian-13 test-ubuntu-26.04
-test: deps-test build-tests
-	@scripts/side-by-side.sh build-logs $(TEST_PARTS) -- NEEDS_DEPS= NEEDS_TESTS=
+test: deps-test
+	@scripts/side-by-side.sh build-logs $(TEST_PARTS) -- NEEDS_DEPS=
 
-# What a part needs first; make test has made them before it starts the
-# parts, which then leave them be (no two configure one folder at once).
+# make test installs the packages before it starts the parts, which then
+# leave that be.
 NEEDS_DEPS ?= deps-test
-NEEDS_TESTS ?= build-tests
 
-test-main: $(NEEDS_DEPS) $(NEEDS_TESTS)
-	@cmake --build $(TEST_DIR) --target benchmarks
+test-main: $(NEEDS_DEPS) build-tests
+	@$(TEST_DIR_TURN) cmake --build $(TEST_DIR) --target benchmarks
 	@ctest --test-dir $(TEST_DIR) --output-on-failure
 
 test-sanitizers: $(NEEDS_DEPS)
@@ -86,7 +85,7 @@ test-fuzz: $(NEEDS_DEPS)
 
 # The core cross-built for arm64, its tests run under qemu, then the same
 # texts as the native build for a million generated inputs.
-test-arm64: $(NEEDS_DEPS) $(NEEDS_TESTS)
+test-arm64: $(NEEDS_DEPS) build-tests
 	@cmake -S . -B $(BUILD_DIR)-arm64 -G Ninja -DKALTO_CORE_ONLY=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/aarch64-linux-gnu.cmake $(TEST_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-arm64
@@ -106,7 +105,7 @@ test-windows: build-windows
 # node, the page in Debian's chromium (the scenario table, the page's own
 # paths, accessibility, offline), then the same texts as the native build
 # for a million generated inputs.
-test-web: $(NEEDS_DEPS) $(NEEDS_TESTS)
+test-web: $(NEEDS_DEPS) build-tests
 	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web-test -G Ninja $(WEB_FLAGS) $(TEST_FLAGS) >/dev/null
 	@$(WEB_ENV) cmake --build $(BUILD_DIR)-web-test
 	@ctest --test-dir $(BUILD_DIR)-web-test --output-on-failure
@@ -164,9 +163,11 @@ build-program: deps-run
 	@cmake --build $(BUILD_DIR) --target kalto kalto-convert debian_docs
 
 # The benchmarks are configured but built only by make test (target benchmarks).
+# One configure or build of build-test/ at a time: make test's parts take turns.
+TEST_DIR_TURN = mkdir -p $(TEST_DIR) && flock $(TEST_DIR)/.turn
 build-tests: deps-check
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
-	@cmake --build $(TEST_DIR)
+	@$(TEST_DIR_TURN) sh -c 'cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON \
+	  $(TEST_FLAGS) >/dev/null && cmake --build $(TEST_DIR)'
 
 deps-run:
 	@scripts/install-deps.sh run
