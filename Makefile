@@ -166,8 +166,8 @@ build-program: deps-run
 # One configure or build of build-test/ at a time: make test's parts take turns.
 TEST_DIR_TURN = mkdir -p $(TEST_DIR) && flock $(TEST_DIR)/.turn
 build-tests: deps-check
-	@$(TEST_DIR_TURN) sh -c 'cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON \
-	  $(TEST_FLAGS) >/dev/null && cmake --build $(TEST_DIR)'
+	@$(TEST_DIR_TURN) cmake -S . -B $(TEST_DIR) -G Ninja -DKALTO_BUILD_TESTS=ON -DKALTO_BUILD_BENCHMARKS=ON $(TEST_FLAGS) >/dev/null
+	@$(TEST_DIR_TURN) cmake --build $(TEST_DIR)
 
 deps-run:
 	@scripts/install-deps.sh run
