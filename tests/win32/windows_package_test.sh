@@ -56,7 +56,9 @@ install_and_uninstall() {
   program=$(sed -E 's/^"([^"]*)".*/\1/' <<<"$uninstall") options=$(sed -E 's/^"[^"]*" *//' <<<"$uninstall")
   # shellcheck disable=SC2086 # the options are split on purpose
   wine "$program" $options 2>/dev/null
-  wait_until 30 test ! -e "$dir"
+  # The copy removes the folder first, then the Start-menu entry and the
+  # registry's: wait for all three before checking each.
+  wait_until 30 sh -c "test ! -e '$dir' && test ! -e '$shortcut' && ! wine reg query '$key' >/dev/null 2>&1"
   check "$who: the uninstaller closes the running program" wait_until 10 sh -c "! kill -0 $running 2>/dev/null"
   check "$who: and leaves no folder" test ! -e "$dir"
   check "$who: no Start-menu entry" test ! -e "$shortcut"
