@@ -53,9 +53,10 @@ KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind 
     }
     return KeyOutcome::Dropped;
   }
-  if (*taken == u'\b' || *taken == character) return KeyOutcome::Insert;
-  // The keypad's decimal key typing the other mark: the box takes the
-  // user's separator in its place.
+  if (*taken == u'\b' || (*taken == character && kind == form::KeyKind::Main)) return KeyOutcome::Insert;
+  // The page cancels the keypad's decimal key before asking (its mark may
+  // be the other one): the box takes the separator here, whichever mark
+  // the key typed.
   std::u16string changed = text;
   changed.replace(selection.start, selection.length, 1, *taken);
   Replace(box, changed, selection.start + 1);
