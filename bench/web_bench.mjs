@@ -12,7 +12,10 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, serve } from '../tests/web/browser.mjs';
+import { require, serve } from '../tests/web/browser.mjs';
+import { options } from '../tests/web/engines/chromium.mjs';
+
+const { chromium } = require('playwright-core');
 
 const [site, loads = '21', keys = '201'] = process.argv.slice(2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -35,7 +38,7 @@ console.log(`wasm gzipped: ${(files.find((f) => f.name === 'kalto-core.wasm').gz
 
 // Speed.
 const server = await serve(path.resolve(site));
-const browser = await launch();
+const browser = await chromium.launch(options);
 const context = await browser.newContext();
 const page = await context.newPage();
 const url = `${server.url}?separator=,`;

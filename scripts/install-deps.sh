@@ -24,6 +24,7 @@ test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
+               firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 x11-xserver-utils
                debootstrap gpg wget xz-utils stress-ng openssl)
 
 simulate=0

@@ -1,7 +1,8 @@
-// The page for people who use a keyboard or a screen reader, in chromium:
-// axe-core finds no violation (at start, after conversions with the
-// background, with the error box open), the keyboard reaches every control
-// in order and moves through the list, and what changes is announced.
+// The page for people who use a keyboard or a screen reader, in the engine
+// KALTO_ENGINE names: axe-core finds no violation (at start, after
+// conversions with the background, with the error box open), the keyboard
+// reaches every control in order and moves through the list, and what
+// changes is announced.
 //   node accessibility_test.mjs SITE_DIR
 
 import fs from 'node:fs';
@@ -11,14 +12,13 @@ const [site] = process.argv.slice(2);
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 const server = await serve(site);
 const browser = await launch();
-const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
 
 function check(condition, what) {
   if (!condition) throw new Error(what);
 }
 
 async function withWindow(run) {
-  const page = await openWindow(context, `${server.url}?separator=,`);
+  const page = await openWindow(browser, `${server.url}?separator=,`);
   try {
     await run(page);
     check(page.problems.length === 0, page.problems.join('\n'));
@@ -29,12 +29,13 @@ async function withWindow(run) {
 
 // axe-core's violations on the page as it is now.
 async function violations(page) {
-  await page.evaluate(axeSource);  // the test's own script, which the page's policy does not cover
+  await page.evaluateScript(axeSource);  // the test's own script, which the page's policy does not cover
   const found = await page.evaluate(() => window.axe.run(document).then((r) => r.violations));
   return found.map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).join(', ')})`);
 }
 
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const textOf = (page, id) => page.evaluate((name) => document.getElementById(name).textContent, id);
 
 await runChecks([
   ['axe-core finds no violation at start, after conversions and with the error box open', () => withWindow(async (page) => {
@@ -42,13 +43,13 @@ await runChecks([
     check(found.length === 0, `at start:\n${found.join('\n')}`);
     await page.click('#country-2');
     await page.focus('#EditDevise');
-    await page.keyboard.type('100');
+    await page.type('100');
     await page.focus('#EditEuro');
-    await page.keyboard.type('5');
+    await page.type('5');
     found = await violations(page);
     check(found.length === 0, `after conversions:\n${found.join('\n')}`);
-    await page.evaluate(() => navigator.clipboard.writeText('x'));
-    await page.keyboard.press('Shift+Insert');
+    await page.setClipboard('x');
+    await page.press('Shift+Insert');
     await waitUntil(() => page.evaluate(() => document.getElementById('errorBox').open), 'the error box');
     found = await violations(page);
     check(found.length === 0, `with the error box:\n${found.join('\n')}`);
@@ -57,12 +58,13 @@ await runChecks([
   ['Tab reaches the list, the two boxes, the link and the close picture, in that order', () => withWindow(async (page) => {
     const order = [await focused(page)];
     for (let i = 0; i < 4; i += 1) {
-      await page.keyboard.press('Tab');
+      await page.press('Tab');
       order.push(await focused(page));
     }
     check(order.join(' ') === 'TreeView1 EditDevise EditEuro Label2 Image3', `the order is ${order.join(' ')}`);
-    await page.keyboard.press('Enter');  // the close picture, from the keyboard
-    await waitUntil(() => page.isVisible('#reopen'), 'the close picture to act on Return');
+    await page.press('Enter');  // the close picture, from the keyboard
+    await waitUntil(() => page.evaluate(() => !document.getElementById('reopen').hidden),
+      'the close picture to act on Return');
   })],
 
   ['the arrows move through the list; nothing is selected at start and Down selects the first country', () =>
@@ -72,8 +74,8 @@ await runChecks([
       const steps = [['ArrowDown', 'France'], ['ArrowDown', 'Allemagne'], ['End', 'Grèce'], ['ArrowUp', 'Italie'],
                      ['Home', 'France'], ['PageDown', 'Grèce'], ['PageUp', 'France'], ['ArrowDown', 'Allemagne']];
       for (const [key, country] of steps) {
-        await page.keyboard.press(key);
-        check(await selected() === country && await page.textContent('#LabelPays') === country,
+        await page.press(key);
+        check(await selected() === country && await textOf(page, 'LabelPays') === country,
           `after ${key}: ${await selected()}`);
       }
       const active = await page.evaluate(() => document.getElementById('TreeView1').getAttribute('aria-activedescendant'));
@@ -96,9 +98,9 @@ await runChecks([
         .observe(document.getElementById('keyHint'), { childList: true, characterData: true, subtree: true });
     });
     await page.focus('#EditEuro');
-    await page.keyboard.type('1...25', { delay: 60 });
-    check(await page.textContent('#keyHint') === "The decimal separator is ','.", 'the hint');
-    check(await page.isVisible('#keyHint'), 'the hint went at the next key');
+    await page.type('1...25', { delay: 60 });
+    check(await textOf(page, 'keyHint') === "The decimal separator is ','.", 'the hint');
+    check(await page.evaluate(() => !document.getElementById('keyHint').hidden), 'the hint went at the next key');
     const overlaps = await page.evaluate(() => {
       const hint = document.getElementById('keyHint').getBoundingClientRect();
       return ['EditEuro', 'LabelResultat2', 'Euros'].filter((id) => {
@@ -109,14 +111,14 @@ await runChecks([
     check(overlaps.length === 0, `the hint covers ${overlaps}`);
     check(await page.evaluate(() => window.hintWrites) === 1,
       `the hint was written ${await page.evaluate(() => window.hintWrites)} times for one burst`);
-    const client = await context.newCDPSession(page);
-    const { nodes } = await client.send('Accessibility.getFullAXTree');
+  })],
+
+  ['the box, the list and the close picture have their roles and names', () => withWindow(async (page) => {
     // A name drawn from another element's text has its blanks collapsed.
-    const named = (role, name) => nodes.some((n) => n.role?.value === role && n.name?.value === name);
-    check(named('textbox', 'Euros > Francs'), 'the euro box is not named by its title');
-    check(named('listbox', 'Pays'), 'the list is not named "Pays"');
-    check(named('button', 'Fermer'), 'the close picture is not a button named "Fermer"');
-    await client.detach();
+    for (const [id, role, name] of [['EditEuro', 'textbox', 'Euros > Francs'], ['TreeView1', 'listbox', 'Pays'],
+                                    ['Image3', 'button', 'Fermer']]) {
+      check(await page.named(id, name, role), `${id} is not a ${role} named ${name}`);
+    }
   })],
 ]);
 

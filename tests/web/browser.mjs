@@ -1,6 +1,7 @@
 // What the browser tests share: the site served on 127.0.0.1 by a server of
-// the test's own, Debian's chromium driven by playwright-core (installed by
-// scripts/install-deps.sh into KALTO_NODE_MODULES, no browser download),
+// the test's own, the engine KALTO_ENGINE names (chromium, firefox or
+// webkit: Debian's browsers, driven from the npm modules that
+// scripts/install-deps.sh puts in KALTO_NODE_MODULES, no browser download),
 // and waiting for a condition with a deadline that stretches with the
 // machine's load (KALTO_TEST_SLOWDOWN).
 
@@ -11,9 +12,8 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 
 const modules = process.env.KALTO_NODE_MODULES;
-if (!modules) throw new Error('KALTO_NODE_MODULES names the folder that holds playwright-core and axe-core');
+if (!modules) throw new Error('KALTO_NODE_MODULES names the folder that holds the browser drivers and axe-core');
 export const require = createRequire(path.join(modules, 'node_modules') + path.sep);
-const { chromium } = require('playwright-core');
 
 export const slowdown = Number(process.env.KALTO_TEST_SLOWDOWN) ||
   Math.min(10, Math.max(2, os.loadavg()[0] / os.cpus().length * 2));
@@ -50,34 +50,27 @@ export async function serve(root) {
   };
 }
 
-// Debian's chromium, headless, with a profile of its own that the browser
-// removes at close; nothing reaches beyond this machine.
-const browserOptions = {
-  executablePath: process.env.KALTO_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-         '--disable-component-update', '--disable-sync', '--disable-default-apps'],
-};
+export const engine = process.env.KALTO_ENGINE || 'chromium';
 
+// A step or a check that this engine's driver cannot play: the run says so
+// and why, and counts it apart from what passed.
+export class EngineUnsupported extends Error {}
+
+// The engine's browser (tests/web/engines/): newPage() gives a page with
+// one interface in every engine (goto, evaluate, click, focus, selectAll,
+// press, type, keypad, setClipboard, clipboard, accessible, role, mouse,
+// problems, close).
 export async function launch() {
-  return chromium.launch(browserOptions);
+  const { launch: launchEngine } = await import(`./engines/${engine}.mjs`);
+  return launchEngine();
 }
 
-// A browser that keeps its profile in `profile` (as an installed site
-// needs), and its one context.
-export async function launchWithProfile(profile, options) {
-  return chromium.launchPersistentContext(profile, { ...browserOptions, ...options });
-}
-
-// A page at `url`, once the window is built; the page's errors fail the test.
-export async function openWindow(context, url) {
-  const page = await context.newPage();
-  const problems = [];
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('console', (message) => { if (message.type() === 'error') problems.push(`console: ${message.text()}`); });
-  page.problems = problems;
+// A page at `url`, once the window is built; its errors and warnings, the
+// engine's too, fail the test.
+export async function openWindow(browser, url) {
+  const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForSelector('html[data-ready="true"]', { timeout: 10000 * slowdown });
+  await waitUntil(() => page.evaluate(() => document.documentElement.dataset.ready === 'true'), 'the window', 10);
   return page;
 }
 
@@ -98,19 +91,26 @@ export async function waitUntil(condition, what, seconds = 5) {
 }
 
 // Runs the named checks in order, each reported; the process fails when
-// any does.
+// any does. A check this engine cannot play is reported with the reason.
 export async function runChecks(checks) {
   let failed = 0;
+  let unplayable = 0;
   for (const [name, check] of checks) {
     const started = Date.now();
     try {
       await check();
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
+      if (error instanceof EngineUnsupported) {
+        unplayable += 1;
+        console.log(`not played in ${engine}: ${name}\n     ${error.message}`);
+        continue;
+      }
       failed += 1;
       console.log(`FAIL ${name}\n     ${String(error.stack ?? error).split('\n').join('\n     ')}`);
     }
   }
-  console.log(`${checks.length - failed} of ${checks.length} passed`);
+  const passed = checks.length - failed - unplayable;
+  console.log(`${engine}: ${passed} of ${checks.length} passed, ${failed} failed, ${unplayable} not playable here`);
   process.exitCode = failed ? 1 : 0;
 }

@@ -1,13 +1,14 @@
 // The shared scenario table (tests/scenarios/scenarios.txt) played on the
-// page in chromium: real clicks in the list, real keys into the boxes (the
-// editing shortcuts as Ctrl and a letter, the keypad's decimal key as the
-// keypad's), pastes with Shift+Insert from the clipboard, the error boxes
-// closed with Return as they come and checked in order, and names and
-// descriptions read from the browser's accessibility tree.
+// page in the engine KALTO_ENGINE names: real clicks in the list, real keys
+// into the boxes (the editing shortcuts as Ctrl and a letter, the keypad's
+// decimal key as the keypad's), pastes with Shift+Insert from the
+// clipboard, the error boxes closed with Return as they come and checked
+// in order, and names and descriptions read from the browser's
+// accessibility tree where its driver reads them.
 //   node scenarios_test.mjs SITE_DIR SCENARIO_JSON.js
 
 import { execFileSync } from 'node:child_process';
-import { launch, openWindow, runChecks, serve, waitUntil } from './browser.mjs';
+import { EngineUnsupported, engine, launch, openWindow, runChecks, serve, waitUntil } from './browser.mjs';
 
 const [site, tableTool] = process.argv.slice(2);
 const table = JSON.parse(execFileSync(process.execPath, ['--no-experimental-fetch', tableTool], { encoding: 'utf8' }));
@@ -37,7 +38,7 @@ class Player {
       });
       if (open === null) return;
       this.errors.push(open.text);
-      await this.page.keyboard.press('Enter');
+      await this.page.press('Enter');
       // Closed, or the next box of the queue shows.
       await waitUntil(() => this.page.evaluate((shown) => {
         const box = document.getElementById('errorBox');
@@ -50,7 +51,7 @@ class Player {
     const focused = await this.page.evaluate((id) => document.activeElement?.id === id, name);
     if (!focused) {
       await this.page.focus(`#${name}`);
-      await this.page.keyboard.press('End');
+      await this.page.press('End');
     }
   }
 
@@ -59,19 +60,6 @@ class Player {
       const element = document.getElementById(id);
       return element instanceof HTMLInputElement ? element.value : element.textContent;
     }, name);
-  }
-
-  async accessible(name, property) {
-    const client = await this.page.context().newCDPSession(this.page);
-    try {
-      const { result } = await client.send('Runtime.evaluate', { expression: `document.getElementById(${JSON.stringify(name)})` });
-      const { node } = await client.send('DOM.describeNode', { objectId: result.objectId });
-      const { nodes } = await client.send('Accessibility.getPartialAXTree',
-        { backendNodeId: node.backendNodeId, fetchRelatives: false });
-      return nodes[0]?.[property]?.value ?? '';
-    } finally {
-      await client.detach();
-    }
   }
 
   async play(step) {
@@ -87,36 +75,31 @@ class Player {
         await this.focusBox(step.control);
         for (const character of step.text) {
           const key = keyOf(character);
-          if (key) await page.keyboard.press(key);
-          else await page.keyboard.type(character);
+          if (key) await page.press(key);
+          else await page.type(character);
           await this.collectErrors();
         }
         break;
-      case 'keypad': {
+      case 'keypad':
         await this.collectErrors();
         await this.focusBox(step.control);
-        const client = await page.context().newCDPSession(page);
-        const key = { key: step.text, code: 'NumpadDecimal', windowsVirtualKeyCode: 110, location: 3 };
-        await client.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key, text: step.text, unmodifiedText: step.text });
-        await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
-        await client.detach();
+        await page.keypad(step.text);
         break;
-      }
       case 'paste':
         await this.collectErrors();
-        await page.evaluate((text) => navigator.clipboard.writeText(text), step.text);
-        await page.locator(`#${step.control}`).selectText();
-        await page.keyboard.press('Shift+Insert');
+        await page.setClipboard(step.text);
+        await page.selectAll(`#${step.control}`);
+        await page.press('Shift+Insert');
         await this.collectErrors();
         break;
       case 'select-all':
         await this.collectErrors();
-        await page.locator(`#${step.control}`).selectText();
+        await page.selectAll(`#${step.control}`);
         break;
       case 'clear':
         await this.collectErrors();
-        await page.locator(`#${step.control}`).selectText();
-        await page.keyboard.press('Delete');
+        await page.selectAll(`#${step.control}`);
+        await page.press('Delete');
         break;
       case 'expect': {
         const shown = await this.textOf(step.control);
@@ -133,7 +116,16 @@ class Player {
       }
       case 'name':
       case 'description': {
-        const read = await this.accessible(step.control, step.kind);
+        let read;
+        try {
+          read = await page.accessible(step.control, step.kind);
+        } catch (error) {
+          if (!(error instanceof EngineUnsupported)) throw error;
+          if (step.kind === 'name' && await page.named(step.control, step.text)) break;
+          if (step.kind === 'name') throw new Error(`${where}: ${step.control} is not named ${JSON.stringify(step.text)}`);
+          console.log(`     ${where}: ${step.control}'s ${step.kind} not read in ${engine}: ${error.message}`);
+          break;
+        }
         if (read !== step.text) throw new Error(`${where}: ${step.control}'s ${step.kind} reads ${JSON.stringify(read)}`);
         break;
       }
@@ -156,10 +148,9 @@ class Player {
 
 const server = await serve(site);
 const browser = await launch();
-const context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
 if (table.length < 20) throw new Error(`the table holds ${table.length} scenarios`);
 await runChecks(table.map((scenario) => [scenario.name, async () => {
-  const page = await openWindow(context, `${server.url}?separator=${encodeURIComponent(scenario.separator)}`);
+  const page = await openWindow(browser, `${server.url}?separator=${encodeURIComponent(scenario.separator)}`);
   try {
     const player = new Player(page);
     for (const step of scenario.steps) await player.play(step);
