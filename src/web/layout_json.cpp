@@ -12,6 +12,7 @@
 #include "form/placement.h"
 #include "form/texts.h"
 #include "web/json.h"
+#include "web/web_window.h"
 
 namespace kalto::web {
 namespace {
@@ -97,6 +98,12 @@ std::string LayoutJson(const NumberFormat& format) {
           ",\"droppedKeyHintMs\":" + std::to_string(form::kDroppedKeyHintMs) +
           ",\"keyHintGap\":" + std::to_string(form::kKeyHintGap) +
           ",\"maxAmountLength\":" + std::to_string(form::kMaxAmountLength);
+  // The numbers the page and the core speak in (exports.cpp).
+  json += ",\"boxes\":[" + JsonString(form::ControlOf(form::BoxOf(AmountBox::Currency)).objectName) + "," +
+          JsonString(form::ControlOf(form::BoxOf(AmountBox::Euro)).objectName) + "]";
+  json += ",\"keyOutcomes\":{\"insert\":" + std::to_string(static_cast<int>(KeyOutcome::Insert)) +
+          ",\"inserted\":" + std::to_string(static_cast<int>(KeyOutcome::Inserted)) +
+          ",\"dropped\":" + std::to_string(static_cast<int>(KeyOutcome::Dropped)) + "}";
   json += ",\"textSources\":{\"paste\":" + std::to_string(static_cast<int>(form::TextSource::Paste)) +
           ",\"drop\":" + std::to_string(static_cast<int>(form::TextSource::Drop)) +
           ",\"assistive\":" + std::to_string(static_cast<int>(form::TextSource::AssistiveTechnology)) +

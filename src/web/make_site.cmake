@@ -1,7 +1,7 @@
 # Gathers the page into SITE (cmake -P): the page's files, the core, the
 # pictures, the fonts with their notices, the program's licence, the web
-# app manifest, and the service worker with the list of every file and a
-# cache name that changes whenever any of them does.
+# app manifest, and the service worker with the list of every file, its
+# digest, and a version that changes whenever any of them does.
 foreach(list PAGE PICTURES FONTS FONT_NOTICES CORE)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
@@ -37,10 +37,11 @@ file(WRITE ${SITE}/manifest.webmanifest "{
 }
 ")
 
-# Every file of the site, relative to it, and their digest. The worker
-# gathers them all at the first visit but the backgrounds drawn for dense
-# screens and the large icons, which a screen takes as it needs them (the
-# page fetches its own background at start) and the worker keeps then.
+# Every file of the site, relative to it, with its digest, which the worker
+# checks before it keeps a file. It gathers them all at the first visit but
+# the backgrounds drawn for dense screens and the large icons, which a
+# screen takes as it needs them (the page fetches its own background at
+# start) and the worker keeps then.
 file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
 list(SORT files)
 set(digests "")
@@ -48,14 +49,16 @@ set(list "")
 foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests "${digest} ${file}\n")
-  if(NOT file MATCHES "fond@[23]x\\.png$|kalto-(256|512)\\.png$")
-    string(APPEND list "  \"${file}\",\n")
+  set(first true)
+  if(file MATCHES "fond@[23]x\\.png$|kalto-(256|512)\\.png$")
+    set(first false)
   endif()
+  string(APPEND list "  [\"${file}\", \"${digest}\", ${first}],\n")
 endforeach()
 string(SHA256 cache "${digests}")
 string(SUBSTRING ${cache} 0 16 cache)
 list(FILTER PAGE INCLUDE REGEX "service-worker\\.js$")
 file(READ ${PAGE} worker)
-string(REPLACE "@CACHE@" "kalto-${VERSION}-${cache}" worker "${worker}")
-string(REPLACE "@FILES@" "  \"./\",\n${list}" worker "${worker}")
+string(REPLACE "@SITE_VERSION@" "${VERSION}-${cache}" worker "${worker}")
+string(REPLACE "@FILES@" "${list}" worker "${worker}")
 file(WRITE ${SITE}/service-worker.js "${worker}")

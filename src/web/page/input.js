@@ -1,0 +1,104 @@
+// Routes the user's input to the core: a press or a key in the country
+// list, and every way text reaches a box (keys, input methods, pastes,
+// drops), each given to the entry rules before the box changes.
+
+import { layout } from './table.js';
+import { boxChanged, keyTyped, selectCountry, textArrived } from './core.js';
+import { hideHoverHint } from './hints.js';
+
+let selectedRow = -1;
+
+function selectRow(list, row) {
+  if (row < 0 || row >= layout.countries.length || row === selectedRow) return;
+  if (selectedRow >= 0) list.children[selectedRow].setAttribute('aria-selected', 'false');
+  selectedRow = row;
+  const item = list.children[row];
+  item.setAttribute('aria-selected', 'true');
+  list.setAttribute('aria-activedescendant', item.id);
+  selectCountry(row);
+}
+
+export function wireTree(list) {
+  // A press selects, as in a desktop list. The list takes the focus first,
+  // so that an error box the selection opens keeps it.
+  list.addEventListener('mousedown', (event) => {
+    if (event.button !== 0) return;
+    event.preventDefault();
+    list.focus();
+    const item = event.target.closest('.row');
+    if (item) selectRow(list, [...list.children].indexOf(item));
+  });
+  list.addEventListener('keydown', (event) => {
+    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    const last = layout.countries.length - 1;
+    const page = Math.max(1, Math.floor(list.clientHeight / layout.tree.rowHeight) - 1);
+    // With nothing selected, Up, Down and Home select the first country.
+    const from = selectedRow;
+    const targets = {
+      ArrowUp: from < 0 ? 0 : from - 1, ArrowDown: from < 0 ? 0 : from + 1,
+      Home: 0, End: last, PageUp: Math.max(0, from - page), PageDown: Math.min(last, Math.max(0, from) + page),
+    };
+    if (!(event.key in targets)) return;
+    event.preventDefault();
+    selectRow(list, Math.min(last, Math.max(0, targets[event.key])));
+  });
+}
+
+const pasteTypes = new Set(['insertFromPaste', 'insertFromPasteAsQuotation', 'insertFromYank']);
+
+export function wireBox(box) {
+  let composing = null;  // the box before an input method's composition
+
+  box.addEventListener('keydown', (event) => {
+    if (event.isComposing) return;
+    // The keypad's decimal key types the separator whatever mark its
+    // layout gives: the core sets the box.
+    if (event.code === 'NumpadDecimal' && [...event.key].length === 1) {
+      event.preventDefault();
+      keyTyped(box, event.key, true);
+      return;
+    }
+    // Every other key that types text comes as 'beforeinput'; the editing
+    // shortcuts, Return and Escape type none, and act as in any text box
+    // (a paste comes back through the paste rules).
+  });
+
+  box.addEventListener('beforeinput', (event) => {
+    const type = event.inputType;
+    const data = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+    if (type === 'insertText' && [...data].length === 1) {
+      if (keyTyped(box, data, false) !== 'insert') event.preventDefault();
+    } else if (type === 'insertText' || type === 'insertReplacementText') {
+      event.preventDefault();
+      textArrived(box, data, 'inputMethod');
+    } else if (pasteTypes.has(type)) {
+      event.preventDefault();
+      textArrived(box, data, 'paste');
+    } else if (type === 'insertFromDrop') {
+      event.preventDefault();
+      textArrived(box, data, 'drop');
+    } else if (type === 'insertLineBreak' || type === 'insertParagraph') {
+      event.preventDefault();
+    }
+    // Deletions, cuts and undo change the box as usual: 'input' follows.
+  });
+
+  box.addEventListener('input', (event) => {
+    if (!event.isComposing && composing === null) boxChanged(box);
+  });
+
+  // An input method's composition cannot always be cancelled (phone
+  // keyboards): its result is taken back and given to the entry rules.
+  box.addEventListener('compositionstart', () => {
+    composing = { text: box.value, selection: [box.selectionStart, box.selectionEnd] };
+  });
+  box.addEventListener('compositionend', (event) => {
+    const before = composing;
+    composing = null;
+    if (before === null) return;
+    box.value = before.text;
+    textArrived(box, event.data ?? '', 'inputMethod', before.selection, before.text);
+  });
+
+  box.addEventListener('drop', () => hideHoverHint());
+}
