@@ -24,8 +24,14 @@ test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
-               firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 x11-xserver-utils
+               x11-xserver-utils
                debootstrap gpg wget xz-utils stress-ng openssl)
+
+# The page's other two engines, Debian's own: Ubuntu ships Firefox as a snap
+# and WebKit's driver outside main, so they play there only on Debian.
+if grep -qx 'ID=debian' /etc/os-release 2>/dev/null; then
+  test_packages+=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0)
+fi
 
 simulate=0
 [[ ${1:-} == --simulate ]] && { simulate=1; shift; }
