@@ -20,12 +20,6 @@ const server = await serve(site);
 const browser = await launch();
 const url = `${server.url}?separator=,`;
 
-// A check that went both ways in WebKit here, on the same build: it is not
-// played there rather than trusted.
-function unreliableInWebKit(what) {
-  if (engine === 'webkit') throw new EngineUnsupported(`${what} passed in some runs and not in others here`);
-}
-
 // Checks that need what only chromium's driver gives.
 async function chromiumOnly(why) {
   if (engine !== 'chromium') throw new EngineUnsupported(why);
@@ -170,10 +164,13 @@ await runChecks([
     // bar) never shows it to the page: the page took nothing either.
     const seen = await page.evaluate(() => window.lastKey);
     check(seen === 'f:false' || (engine === 'webkit' && seen === 'Control:false'), `Ctrl+F is taken from the browser (${seen})`);
+    // A find bar the browser opened would keep the keyboard in the next
+    // pages: Escape closes it, and a click takes the keyboard back.
+    await page.press('Escape', { browserMayKeep: true });
+    await page.click('#EditEuro');
   })],
 
   ['Copy on a result puts its amount on the clipboard', () => withWindow(async (page) => {
-    unreliableInWebKit('reading the X clipboard back from MiniBrowser');
     await page.focus('#EditDevise');
     await page.type('1000');
     await page.click('#LabelResultat1', { button: 'right' });
@@ -196,11 +193,6 @@ await runChecks([
   })],
 
   ['a drop of 40,000 characters is refused whole', () => withWindow(async (page) => {
-    unreliableInWebKit('an X drag of selected text into MiniBrowser');
-    if (engine === 'firefox') {
-      throw new EngineUnsupported('a drag from the X pointer starts no drag of the selected text in Firefox on this ' +
-                                  'bare display (cause not found), and BiDi drags no text');
-    }
     await page.evaluate(() => {
       const source = document.createElement('textarea');
       source.id = 'dragSource';

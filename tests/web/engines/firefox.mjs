@@ -39,7 +39,7 @@ class FirefoxPage {
       const r = document.querySelector(s).getBoundingClientRect();
       return { x: Math.round(mozInnerScreenX + r.left + r.width / 2), y: Math.round(mozInnerScreenY + r.top + r.height / 2) };
     }), [from, to]);
-    xDrag(start, end);
+    await xDrag(start, end);
   }
 
   async tap() { throw new EngineUnsupported('Firefox over BiDi has no touch screen to emulate'); }

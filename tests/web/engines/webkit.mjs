@@ -51,20 +51,25 @@ class WebKitPage {
     await this.call('POST', '/refresh', {});
   }
 
-  // X input arrives at the page after xdotool returns: each key waits
-  // until the page has seen it go up (a key the browser keeps for itself,
-  // as MiniBrowser's Ctrl+F, only until a short deadline).
-  async sent(send, { keys = 1, own = false } = {}) {
-    const seen = () => this.evaluate(() => {
-      if (window.kaltoKeysUp === undefined) {
-        window.kaltoKeysUp = 0;
-        addEventListener('keyup', (e) => { if (!['Shift', 'Control', 'Alt'].includes(e.key)) window.kaltoKeysUp += 1; }, true);
+  // X input arrives at the page after xdotool returns, mouse and keys by
+  // ways of their own: each key or click waits until the page has seen it
+  // end (a key the browser keeps for itself, as MiniBrowser's Ctrl+F, only
+  // until a short deadline), so that a key never overtakes the click before
+  // it.
+  async sent(send, { ending = 'keyup', count = 1, own = false, what = ending } = {}) {
+    const seen = () => this.evaluate((type) => {
+      window.kaltoInputSeen ??= {};
+      if (window.kaltoInputSeen[type] === undefined) {
+        window.kaltoInputSeen[type] = 0;
+        addEventListener(type, (e) => {
+          if (!['Shift', 'Control', 'Alt'].includes(e.key)) window.kaltoInputSeen[type] += 1;
+        }, true);
       }
-      return window.kaltoKeysUp;
-    });
+      return window.kaltoInputSeen[type];
+    }, ending);
     const before = await seen();
     send();
-    await waitUntil(async () => (await seen()) >= before + keys, 'the page to see the keys', own ? 0.5 : 5)
+    await waitUntil(async () => (await seen()) >= before + count, `the page to see the ${ending} of ${what}`, own ? 0.5 : 5)
       .catch((error) => { if (!own) throw error; });
   }
 
@@ -100,12 +105,14 @@ class WebKitPage {
   async click(selector, { button = 'left' } = {}) {
     const at = await this.center(selector);
     await this.mouse.move(at.x, at.y);
-    x('click', button === 'right' ? 3 : 1);
+    // A click that takes the page away (a reload, a hidden window) may end
+    // where the page no longer sees it.
+    await this.sent(() => x('click', button === 'right' ? 3 : 1), { ending: 'mouseup', own: true });
   }
 
   async dragAndDrop(from, to) {
     const points = [await this.center(from), await this.center(to)];
-    xDrag(...(await Promise.all(points.map((p) => this.screenPoint(p.x, p.y)))));
+    await xDrag(...(await Promise.all(points.map((p) => this.screenPoint(p.x, p.y)))));
   }
 
   async tap() { throw new EngineUnsupported('MiniBrowser takes no touch input on an X display'); }
@@ -118,16 +125,16 @@ class WebKitPage {
     await this.evaluate((s) => { const e = document.querySelector(s); e.focus(); e.select(); }, selector);
   }
 
-  async press(combination) {
-    // Return on a button that closes the page's window, or a shortcut the
+  async press(combination, { browserMayKeep = false } = {}) {
+    // Return on a button that closes the page's window, or a key the
     // browser may keep: no key up need reach the page.
-    const own = combination.includes('+') || combination === 'Enter';
-    await this.sent(() => x('key', '--clearmodifiers', xKeyOf(combination)), { own });
+    const own = browserMayKeep || combination.includes('+') || combination === 'Enter';
+    await this.sent(() => x('key', '--clearmodifiers', xKeyOf(combination)), { own, what: combination });
   }
 
   async type(text, { delay = 0 } = {}) {
     for (const character of text) {
-      await this.sent(() => x('type', '--delay', 0, character));
+      await this.sent(() => x('type', '--delay', 0, character), { what: character });
       if (delay) await new Promise((resolve) => setTimeout(resolve, delay));
     }
   }

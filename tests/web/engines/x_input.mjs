@@ -20,13 +20,19 @@ export function pressKeypadDecimal(mark) {
   }
 }
 
-// Drags with the first button from one point of the screen to another, in
-// steps, as a hand does.
-export function xDrag(from, to) {
+// Drags with the first button from one point of the screen to another, at
+// a hand's pace: a toolkit's drag takes its target from the motion it has
+// seen, and moves that come all at once leave it short of the target.
+export async function xDrag(from, to) {
+  const pause = () => new Promise((resolve) => setTimeout(resolve, 15));
   xdotool('mousemove', from.x, from.y);
   xdotool('mousedown', 1);
-  for (let step = 1; step <= 8; step += 1) {
-    xdotool('mousemove', Math.round(from.x + ((to.x - from.x) * step) / 8), Math.round(from.y + ((to.y - from.y) * step) / 8));
+  for (let step = 1; step <= 10; step += 1) {
+    await pause();
+    xdotool('mousemove', Math.round(from.x + ((to.x - from.x) * step) / 10), Math.round(from.y + ((to.y - from.y) * step) / 10));
   }
+  await pause();
+  xdotool('mousemove', to.x + 1, to.y);  // a last motion over the target
+  await pause();
   xdotool('mouseup', 1);
 }
