@@ -17,7 +17,7 @@ package_packages=(dpkg-dev file)
 check_packages=(googletest libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev locales-all fonts-dejavu-core imagemagick
                 clang-format)
 lint_packages=(lintian desktop-file-utils appstream)
-web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2)
+web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2 python3-fonttools python3-brotli)
 windows_packages=(make cmake ninja-build g++-mingw-w64-x86-64-posix nsis osslsigncode)
 test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev

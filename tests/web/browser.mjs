@@ -20,7 +20,7 @@ export const slowdown = Number(process.env.KALTO_TEST_SLOWDOWN) ||
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.ttf': 'font/ttf', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json',
   '.copyright': 'text/plain; charset=utf-8',
 };
 
@@ -74,7 +74,8 @@ export async function openWindow(browser, url) {
   return page;
 }
 
-// Waits until `condition()` holds (it may be async); fails with `what`.
+// Waits until `condition()` holds (it may be async); fails with `what`
+// (or what the function `what` says then).
 export async function waitUntil(condition, what, seconds = 5) {
   const deadline = Date.now() + seconds * 1000 * slowdown;
   let last;
@@ -85,7 +86,10 @@ export async function waitUntil(condition, what, seconds = 5) {
     } catch (error) {
       last = error;
     }
-    if (Date.now() > deadline) throw new Error(`timed out: ${what}${last instanceof Error ? ` (${last.message})` : ''}`);
+    if (Date.now() > deadline) {
+      const said = typeof what === 'function' ? await what() : what;
+      throw new Error(`timed out: ${said}${last instanceof Error ? ` (${last.message})` : ''}`);
+    }
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }

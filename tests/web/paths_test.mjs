@@ -112,6 +112,12 @@ await runChecks([
       const off = Math.max(Math.abs(shown.left - left), Math.abs(shown.top - top),
                            sized ? Math.abs(shown.width - width) : 0, Math.abs(shown.height - height));
       check(off <= 1, `${control.name} stands at ${JSON.stringify(shown)}, the table says ${control.rect}`);
+      // The boxes' bold titles drawn in the real bold face are as wide as
+      // the desktop draws the same text (the table's width); a bold made
+      // up from the regular face is 9 px narrower.
+      if (control.name === 'LabelDevise' || control.name === 'LabelEuro') {
+        check(Math.abs(shown.width - width) <= 2, `${control.name} is ${shown.width} px wide, the table says ${width}`);
+      }
     }
   })],
 
@@ -157,17 +163,14 @@ await runChecks([
     })],
 
   ['the browser\'s own shortcuts still work in a box', () => withWindow(async (page) => {
+    if (engine === 'webkit') {
+      throw new EngineUnsupported('MiniBrowser takes a real Ctrl+F for its find bar before the page sees it, and the ' +
+                                  'bar then keeps key presses from the pages after');
+    }
     await page.evaluate(() => addEventListener('keydown', (e) => { window.lastKey = `${e.key}:${e.defaultPrevented}`; }));
     await page.focus('#EditEuro');
     await page.press('Control+KeyF');
-    // A browser whose own shortcut takes the key first (MiniBrowser's find
-    // bar) never shows it to the page: the page took nothing either.
-    const seen = await page.evaluate(() => window.lastKey);
-    check(seen === 'f:false' || (engine === 'webkit' && seen === 'Control:false'), `Ctrl+F is taken from the browser (${seen})`);
-    // A find bar the browser opened would keep the keyboard in the next
-    // pages: Escape closes it, and a click takes the keyboard back.
-    await page.press('Escape', { browserMayKeep: true });
-    await page.click('#EditEuro');
+    check(await page.evaluate(() => window.lastKey) === 'f:false', 'Ctrl+F is taken from the browser');
   })],
 
   ['Copy on a result puts its amount on the clipboard', () => withWindow(async (page) => {
@@ -177,7 +180,8 @@ await runChecks([
     await waitUntil(() => shows(page, 'copyAction'), 'the menu');
     check(await textOf(page, 'copyAction') === 'Copy', 'the menu\'s entry');
     await page.click('#copyAction');
-    await waitUntil(async () => (await page.clipboard()) === '152,45', 'the amount on the clipboard');
+    await waitUntil(async () => (await page.clipboard()) === '152,45',
+      async () => `the amount on the clipboard (it holds ${JSON.stringify(await page.clipboard())})`);
     check(!(await shows(page, 'copyMenu')), 'the menu stays');
     // Without a mouse: Shift+F10 or the menu key in a box offers its result.
     for (const key of ['Shift+F10', 'ContextMenu']) {

@@ -144,7 +144,8 @@ async function start() {
   }
   document.addEventListener('keydown', hideHoverHint, true);
   fit();
-  await document.fonts.load('11px "Kalto Tahoma"').catch(() => {});
+  await Promise.all(['11px "Kalto Tahoma"', 'bold 11px "Kalto Tahoma"', '12px "Kalto Mono"']
+    .map((font) => document.fonts.load(font).catch(() => {})));
   formElement.hidden = false;
   byName('TreeView1').focus();
   document.documentElement.dataset.ready = 'true';

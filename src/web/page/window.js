@@ -9,7 +9,8 @@ export const formElement = document.getElementById('MainForm');
 export const controls = [];  // the page's element for each control, by id
 const families = {
   Tahoma: '"Kalto Tahoma", Tahoma, sans-serif',
-  'Courier New': '"Courier New", "Kalto Mono", monospace',
+  // Liberation Mono, as the desktop window maps Courier New, in every engine.
+  'Courier New': '"Kalto Mono", "Courier New", monospace',
 };
 
 function applyFont(element, font) {

@@ -125,10 +125,10 @@ class WebKitPage {
     await this.evaluate((s) => { const e = document.querySelector(s); e.focus(); e.select(); }, selector);
   }
 
-  async press(combination, { browserMayKeep = false } = {}) {
-    // Return on a button that closes the page's window, or a key the
+  async press(combination) {
+    // Return on a button that closes the page's window, or a shortcut the
     // browser may keep: no key up need reach the page.
-    const own = browserMayKeep || combination.includes('+') || combination === 'Enter';
+    const own = combination.includes('+') || combination === 'Enter';
     await this.sent(() => x('key', '--clearmodifiers', xKeyOf(combination)), { own, what: combination });
   }
 
