@@ -1,7 +1,8 @@
 // The browser page's sizes and speed, in Debian's chromium (headless):
 //   - every file of the site gzipped (-9), the whole site without the
-//     fonts, and what one visit on a 1x screen downloads before the first
-//     conversion (no 2x/3x pictures, no install icons);
+//     fonts, and what a first visit downloads at pixel ratio 1, 2 and 3,
+//     fonts included (what the service worker gathers, and the screen's
+//     own background);
 //   - from navigation to a usable window on a warm cache (the page's
 //     'kalto-ready' mark), median of LOADS;
 //   - from a real key press to its result in the label (and from its text
@@ -30,10 +31,17 @@ const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).forEach((entr
 walk(site);
 const sum = (list) => list.reduce((total, file) => total + file.gzipped, 0);
 const withoutFonts = files.filter((f) => !f.name.startsWith('fonts/'));
-const firstVisit = withoutFonts.filter((f) => !/@[23]x|kalto-(192|256|512)|\.copyright$/.test(f.name));
 for (const file of files.sort((a, b) => b.gzipped - a.gzipped)) console.log(`${String(file.gzipped).padStart(8)}  ${file.name}`);
 console.log(`site without fonts, gzipped: ${(sum(withoutFonts) / 1024).toFixed(1)} KB`);
-console.log(`a 1x visit without fonts, gzipped: ${(sum(firstVisit) / 1024).toFixed(1)} KB`);
+// A first visit: what the service worker gathers (its list's third
+// column), the worker itself, and the background of the screen's density.
+const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
+const gathered = new Set([...worker.matchAll(/\["([^"]+)", "[0-9a-f]+", true\]/g)].map((m) => m[1]));
+for (const ratio of [1, 2, 3]) {
+  const background = ratio > 1 ? `pictures/fond@${ratio}x.png` : 'pictures/fond.png';
+  const visit = files.filter((f) => gathered.has(f.name) || f.name === 'service-worker.js' || f.name === background);
+  console.log(`a first visit at ratio ${ratio}, fonts included, gzipped: ${(sum(visit) / 1024).toFixed(1)} KB`);
+}
 console.log(`wasm gzipped: ${(files.find((f) => f.name === 'kalto-core.wasm').gzipped / 1024).toFixed(1)} KB`);
 
 // Speed.
