@@ -80,6 +80,11 @@ await runChecks([
       }
       const active = await page.evaluate(() => document.getElementById('TreeView1').getAttribute('aria-activedescendant'));
       check(active === 'country-1', `the list points assistive tools at ${active}`);
+      // The highlight shows only while the list has the focus.
+      const highlight = () => page.evaluate(() => getComputedStyle(document.querySelector('#country-1 .text')).backgroundColor);
+      check(await highlight() === 'rgb(0, 0, 128)', `the selected country is not highlighted: ${await highlight()}`);
+      await page.press('Tab');
+      check(await highlight() !== 'rgb(0, 0, 128)', 'the highlight stays after the focus left the list');
     })],
 
   ['results, the dropped-mark hint and the error box are announced', () => withWindow(async (page) => {
