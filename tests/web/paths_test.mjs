@@ -272,7 +272,7 @@ await runChecks([
     check(outside.length === 0, `asked for files the site lacks: ${outside}`);
   })],
 
-  ['on a 320 px and a 390 px phone the whole window fits and takes taps', async () => {
+  ['on a 320 px and a 390 px phone the whole window fits, takes taps, and a long press only shows a hint', async () => {
     await chromiumOnly('only chromium\'s driver emulates a phone\'s screen, density and touch');
     for (const width of [320, 390]) {
       const phone = await browser.newContext({ viewport: { width, height: 700 }, deviceScaleFactor: 3, isMobile: true,
@@ -292,6 +292,18 @@ await runChecks([
             return { width: canvas.width, corner: canvas.getContext('2d').getImageData(0, canvas.height - 1, 1, 1).data[3] };
           });
           check(close.width === 42 && close.corner === 0, `${width} px: the close picture ${JSON.stringify(close)}`);
+          // A long press on the close picture shows its hint, and closes nothing.
+          const at = await page.evaluate(() => {
+            const r = document.getElementById('Image3').getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+          });
+          await page.devTools(async (client) => {
+            await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+            await waitUntil(() => shows(page, 'hoverHint'), `${width} px: the close picture's hint at a long press`);
+            await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+          });
+          await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+          check(await shows(page, 'MainForm'), `${width} px: a long press on the close picture closed the window`);
         }, url, phone);
       } finally {
         await phone.close();

@@ -52,7 +52,10 @@ export function wireHoverHint(element, text) {
   element.addEventListener('pointerup', () => { if (!longPressShown) hideHoverHint(); });
   // A long press only shows the hint: it is no click.
   element.addEventListener('click', (event) => {
-    if (longPressShown) event.preventDefault();
+    if (longPressShown) {  // nor does the control act on it (the close picture)
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    }
     longPressShown = false;
   }, true);
   element.addEventListener('contextmenu', (event) => { if (event.pointerType === 'touch') event.preventDefault(); });
