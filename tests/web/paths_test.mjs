@@ -272,7 +272,7 @@ await runChecks([
     check(outside.length === 0, `asked for files the site lacks: ${outside}`);
   })],
 
-  ['on a 320 px and a 390 px phone the whole window fits, takes taps, and a long press only shows a hint', async () => {
+  ['on a 320 px and a 390 px phone the whole window fits, takes taps, a long press on a result offers Copy and one on the close picture only its hint', async () => {
     await chromiumOnly('only chromium\'s driver emulates a phone\'s screen, density and touch');
     for (const width of [320, 390]) {
       const phone = await browser.newContext({ viewport: { width, height: 700 }, deviceScaleFactor: 3, isMobile: true,
@@ -292,6 +292,18 @@ await runChecks([
             return { width: canvas.width, corner: canvas.getContext('2d').getImageData(0, canvas.height - 1, 1, 1).data[3] };
           });
           check(close.width === 42 && close.corner === 0, `${width} px: the close picture ${JSON.stringify(close)}`);
+          // A long press on a result offers Copy.
+          const result = await page.evaluate(() => {
+            const r = document.getElementById('LabelResultat2').getBoundingClientRect();
+            return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+          });
+          await page.devTools(async (client) => {
+            await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [result] });
+            await waitUntil(() => shows(page, 'copyAction'), `${width} px: Copy at a long press on a result`);
+            await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+          });
+          await page.tap('#copyAction');
+          await waitUntil(async () => (await page.clipboard()) === '19,56', `${width} px: the result on the clipboard`);
           // A long press on the close picture shows its hint, and closes nothing.
           const at = await page.evaluate(() => {
             const r = document.getElementById('Image3').getBoundingClientRect();

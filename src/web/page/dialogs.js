@@ -56,11 +56,25 @@ function openCopyMenu(label, x, y, entry) {
   document.getElementById('copyAction').focus();
 }
 
+// The menu opens at a right click, and on a touch screen at a long press:
+// Safari on iOS sends no 'contextmenu' for one, so the press is timed here
+// in every engine (a touch's own 'contextmenu' is left out).
 export function wireCopy(label) {
   label.addEventListener('contextmenu', (event) => {
     event.preventDefault();
-    openCopyMenu(label, event.clientX, event.clientY, layout.copyAction);
+    if (event.pointerType !== 'touch' && !touched) openCopyMenu(label, event.clientX, event.clientY, layout.copyAction);
   });
+  let timer = 0;
+  let touched = false;
+  const cancel = () => clearTimeout(timer);
+  label.addEventListener('pointerdown', (event) => {
+    touched = event.pointerType === 'touch';
+    if (!touched) return;
+    const { clientX: x, clientY: y } = event;
+    cancel();
+    timer = setTimeout(() => openCopyMenu(label, x, y, layout.copyAction), layout.hintDelayMs);
+  });
+  for (const end of ['pointerup', 'pointercancel', 'pointerleave']) label.addEventListener(end, cancel);
 }
 
 // Without a mouse: the menu key or Shift+F10 in a box offers its result.
