@@ -113,6 +113,8 @@ bool OffersCopy(ControlId id) { return id == LabelResultat1 || id == LabelResult
 
 ControlId ResultOf(ControlId box) { return box == EditDevise ? LabelResultat1 : LabelResultat2; }
 
+ControlId TitleOf(ControlId box) { return box == EditDevise ? LabelDevise : LabelEuro; }
+
 ControlId BoxOf(AmountBox box) { return box == AmountBox::Currency ? EditDevise : EditEuro; }
 
 }  // namespace kalto::form

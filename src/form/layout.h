@@ -118,6 +118,7 @@ ControlId BoxOf(AmountBox box);
 // each entry box's menu offers its result too (the keyboard's way to it).
 bool OffersCopy(ControlId id);
 ControlId ResultOf(ControlId box);  // EditDevise -> LabelResultat1, EditEuro -> LabelResultat2
+ControlId TitleOf(ControlId box);   // the title over it, which names it: EditDevise -> LabelDevise
 
 // What assistive technology reads of a control beyond its text: the
 // list's and the close picture's names, the changing labels' descriptions;

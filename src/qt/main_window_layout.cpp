@@ -140,9 +140,8 @@ void MainWindow::createControls(const NumberFormat& format) {
   }
   for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
     control<AmountEdit>(box)->offerCopyOf(control<FormLabel>(form::ResultOf(box)));
+    control<QLabel>(form::TitleOf(box))->setBuddy(control<QWidget>(box));
   }
-  control<QLabel>(ControlId::LabelDevise)->setBuddy(control<QWidget>(ControlId::EditDevise));
-  control<QLabel>(ControlId::LabelEuro)->setBuddy(control<QWidget>(ControlId::EditEuro));
 
   // Tab goes round the controls that take the focus, in their order; the
   // painted controls never take it. The first has it at start.

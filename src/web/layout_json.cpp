@@ -65,7 +65,10 @@ std::string ControlJson(const form::Control& control, const NumberFormat& format
   json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false");
   // A box's result, which its menu offers to copy.
   json += ",\"result\":" +
-          JsonString(control.kind == ControlKind::Edit ? form::ControlOf(form::ResultOf(control.id)).objectName : "") +
+          JsonString(control.kind == ControlKind::Edit ? form::ControlOf(form::ResultOf(control.id)).objectName : "");
+  // A box's title, which names it.
+  json += ",\"title\":" +
+          JsonString(control.kind == ControlKind::Edit ? form::ControlOf(form::TitleOf(control.id)).objectName : "") +
           "}";
   return json;
 }

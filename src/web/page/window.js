@@ -154,7 +154,7 @@ function buildEdit(control) {
   box.style.background = control.fill;
   box.style.borderColor = layout.editBorder;
   // Named by the title over it, which follows the country.
-  box.setAttribute('aria-labelledby', control.name === 'EditDevise' ? 'LabelDevise' : 'LabelEuro');
+  box.setAttribute('aria-labelledby', control.title);
   return box;
 }
 
