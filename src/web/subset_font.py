@@ -33,6 +33,13 @@ def main(source, target, family, style):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=CHARACTERS)
     subsetter.subset(font)
+    # The line box of the desktop's text: the font's Windows ascent and
+    # descent, which Qt and Windows lay text out by, in place of its
+    # typographic ones (which Tahoma asks browsers to use, a line 1 to 2 px
+    # higher in the window's labels).
+    os2, hhea = font["OS/2"], font["hhea"]
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = os2.usWinAscent, -os2.usWinDescent, 0
+    hhea.ascent, hhea.descent, hhea.lineGap = os2.usWinAscent, -os2.usWinDescent, 0
     values = {"family": family, "style": style, "postscript": family.replace(" ", "")}
     for record in font["name"].names:
         if record.nameID in NAMES:

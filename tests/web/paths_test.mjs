@@ -53,6 +53,30 @@ const shows = (page, id) => page.evaluate((name) => {
   const element = document.getElementById(name);
   return !element.hidden && element.getClientRects().length > 0;
 }, id);
+// A PNG decoded to 8-bit RGB (ImageMagick only decodes it).
+function decodedPicture(png) {
+  const data = execFileSync('convert', ['png:-', '-depth', '8', 'ppm:-'], { input: png, maxBuffer: 1 << 26 });
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(data.subarray(0, 40).toString('latin1'));
+  return { width: Number(header[1]), pixels: data.subarray(header[0].length) };
+}
+
+// The rows and columns of a rectangle where its light text is (any
+// channel above 60 %), relative to the rectangle.
+function inkBox({ width: stride, pixels }, left, top, width, height) {
+  const box = { left: Infinity, top: Infinity, bottom: -1 };
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const at = ((top + y) * stride + left + x) * 3;
+      if (Math.max(pixels[at], pixels[at + 1], pixels[at + 2]) > 153) {
+        box.left = Math.min(box.left, x);
+        box.top = Math.min(box.top, y);
+        box.bottom = Math.max(box.bottom, y);
+      }
+    }
+  }
+  return box;
+}
+
 // Reloads, and waits for the page's window (or its failure) to be back.
 async function reloaded(page, state = 'true') {
   await page.evaluate(() => { window.beforeReload = true; });
@@ -118,6 +142,19 @@ await runChecks([
       if (control.name === 'LabelDevise' || control.name === 'LabelEuro') {
         check(Math.abs(shown.width - width) <= 2, `${control.name} is ${shown.width} px wide, the table says ${width}`);
       }
+    }
+  })],
+
+  ['each label\'s text sits where the desktop window draws it, within 1 px', () => withWindow(async (page) => {
+    const form = await formBox(page);
+    const shown = decodedPicture(await page.screenshot());
+    const desktop = decodedPicture(fs.readFileSync(path.join(import.meta.dirname, '../qt/reference/start-qt6.4.2.png')));
+    for (const name of ['Label1', 'LabelDevise', 'LabelMonnaie', 'LabelEuro', 'Euros', 'LabelPays', 'LabelTaux']) {
+      const [left, top, width, height] = table.controls.find((c) => c.name === name).rect;
+      const ink = inkBox(shown, Math.round(form.x) + left, Math.round(form.y) + top, width, height);
+      const drawn = inkBox(desktop, left, top, width, height);
+      const off = Math.max(...['left', 'top', 'bottom'].map((side) => Math.abs(ink[side] - drawn[side])));
+      check(off <= 1, `${name}'s text is drawn at ${JSON.stringify(ink)}, the desktop's at ${JSON.stringify(drawn)}`);
     }
   })],
 

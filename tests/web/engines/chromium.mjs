@@ -73,6 +73,7 @@ class ChromiumPage {
     }
   }
 
+  screenshot() { return this.page.screenshot(); }  // the viewport, as PNG
   close() { return this.page.close(); }
 }
 

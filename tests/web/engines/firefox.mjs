@@ -77,6 +77,7 @@ class FirefoxPage {
     return ids.includes(id);
   }
 
+  async screenshot() { return Buffer.from(await this.page.screenshot()); }  // the viewport, as PNG
   close() { return this.page.close(); }
 }
 

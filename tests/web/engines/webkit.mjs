@@ -174,6 +174,11 @@ class WebKitPage {
   }
 
 
+  // The viewport, as PNG.
+  async screenshot() {
+    return Buffer.from(await this.call('GET', '/screenshot'), 'base64');
+  }
+
   async close() {
     await this.call('POST', '/url', { url: 'about:blank' });
   }
