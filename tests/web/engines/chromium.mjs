@@ -3,6 +3,7 @@
 // accessibility tree, touch screens and the install check.
 
 import { require } from '../browser.mjs';
+import { DriverPage } from './driver_page.mjs';
 
 const { chromium } = require('playwright-core');
 
@@ -14,30 +15,16 @@ export const options = {
 };
 const permissions = ['clipboard-read', 'clipboard-write'];
 
-class ChromiumPage {
+class ChromiumPage extends DriverPage {
   constructor(page) {
-    this.page = page;
-    this.problems = [];
+    super(page);
     this.mouse = page.mouse;
-    page.on('pageerror', (error) => this.problems.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'warning') this.problems.push(`console: ${message.text()}`);
-    });
   }
 
-  goto(url) { return this.page.goto(url); }
-  reload() { return this.page.reload(); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  evaluateScript(source) { return this.page.evaluate(source); }
-  focus(selector) { return this.page.focus(selector); }
-  click(selector, { button = 'left' } = {}) { return this.page.click(selector, { button }); }
   tap(selector) { return this.page.tap(selector); }
   dragAndDrop(from, to) { return this.page.dragAndDrop(from, to); }
   selectAll(selector) { return this.page.locator(selector).selectText(); }
   press(combination) { return this.page.keyboard.press(combination); }
-  type(text, { delay = 0 } = {}) { return this.page.keyboard.type(text, { delay }); }
-  setClipboard(text) { return this.page.evaluate((t) => navigator.clipboard.writeText(t), text); }
-  clipboard() { return this.page.evaluate(() => navigator.clipboard.readText()); }
 
   async keypad(mark) {
     await this.devTools(async (client) => {
@@ -74,7 +61,6 @@ class ChromiumPage {
   }
 
   screenshot() { return this.page.screenshot(); }  // the viewport, as PNG
-  close() { return this.page.close(); }
 }
 
 class ChromiumBrowser {

@@ -5,34 +5,21 @@
 // browser writes the page's console to its standard output.
 
 import { EngineUnsupported, require } from '../browser.mjs';
+import { DriverPage } from './driver_page.mjs';
 import { pressKeypadDecimal, xDrag, xdotool } from './x_input.mjs';
 
 const puppeteer = require('puppeteer-core');
 
-// Playwright's names for a combination ("Control+KeyA") in puppeteer's.
-const keyName = (part) => ({ Control: 'Control', Shift: 'Shift', Alt: 'Alt' }[part] ?? part);
-
-class FirefoxPage {
+class FirefoxPage extends DriverPage {
   constructor(page, problems) {
-    this.page = page;
-    this.problems = problems;
+    super(page, problems);
     this.mouse = {
       move: (left, top) => page.mouse.move(left, top),
       down: () => page.mouse.down(),
       up: () => page.mouse.up(),
     };
-    page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-    page.on('console', (message) => {
-      if (message.type() === 'error' || message.type() === 'warn') problems.push(`console: ${message.text()}`);
-    });
   }
 
-  goto(url) { return this.page.goto(url); }
-  reload() { return this.page.reload(); }
-  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
-  evaluateScript(source) { return this.page.evaluate(source); }
-  focus(selector) { return this.page.focus(selector); }
-  click(selector, { button = 'left' } = {}) { return this.page.click(selector, { button }); }
   // A real X drag: BiDi's pointer starts no drag of selected text.
   async dragAndDrop(from, to) {
     const [start, end] = await this.page.evaluate((selectors) => selectors.map((s) => {
@@ -43,14 +30,13 @@ class FirefoxPage {
   }
 
   async tap() { throw new EngineUnsupported('Firefox over BiDi has no touch screen to emulate'); }
-  type(text, { delay = 0 } = {}) { return this.page.keyboard.type(text, { delay }); }
 
   async selectAll(selector) {
     await this.page.evaluate((s) => { const e = document.querySelector(s); e.focus(); e.select(); }, selector);
   }
 
   async press(combination) {
-    const parts = combination.split('+').map(keyName);
+    const parts = combination.split('+');
     const key = parts.pop();
     for (const modifier of parts) await this.page.keyboard.down(modifier);
     if (key === 'ContextMenu') xdotool('key', 'Menu');  // BiDi has no menu key
@@ -59,10 +45,6 @@ class FirefoxPage {
   }
 
   async keypad(mark) { pressKeypadDecimal(mark); }
-
-
-  setClipboard(text) { return this.page.evaluate((t) => navigator.clipboard.writeText(t), text); }
-  clipboard() { return this.page.evaluate(() => navigator.clipboard.readText()); }
 
   async accessible(id, property) {
     throw new EngineUnsupported(`BiDi reads no accessible ${property}; only finds elements by name and role`);
@@ -78,7 +60,6 @@ class FirefoxPage {
   }
 
   async screenshot() { return Buffer.from(await this.page.screenshot()); }  // the viewport, as PNG
-  close() { return this.page.close(); }
 }
 
 class FirefoxBrowser {
