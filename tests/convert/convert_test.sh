@@ -11,6 +11,28 @@ passed=0 failed=0
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+exec 3>&1  # the log, from inside $(...) too
+
+# kalto INPUT ARGUMENTS...: the program on INPUT, its outputs on this
+# function's. The program says why whenever it fails; a failure under wine
+# with not a byte written is wine failing to start it (seen once on a busy
+# machine), so that run is made once more, and the log says so.
+kalto() {
+  local input=$1 status attempt
+  shift
+  for attempt in 1 2; do
+    printf '%s' "$input" | "${wrapper[@]}" "$program" "$@" >"$scratch/run.out" 2>"$scratch/run.err"
+    status=$?
+    if ((status == 0 || ${#wrapper[@]} == 0 || attempt == 2)) || [[ -s $scratch/run.out || -s $scratch/run.err ]]; then
+      break
+    fi
+    echo "note: ${wrapper[*]} ended with status $status before kalto-convert $* wrote anything; running it again" >&3
+  done
+  cat "$scratch/run.out"
+  cat "$scratch/run.err" >&2
+  return "$status"
+}
+
 # expect DESCRIPTION STATUS STDOUT STDERR INPUT ARGUMENTS...: runs the
 # program on INPUT with the arguments, with the point as separator unless
 # they set one later (the system's would be the C locale's on Linux and the
@@ -20,7 +42,7 @@ expect() {
   local description=$1 status=$2 out=$3 err=$4 input=$5
   shift 5
   set -- --decimal-separator=. "$@"
-  printf '%s' "$input" | LC_ALL=C.UTF-8 "${wrapper[@]}" "$program" "$@" >"$scratch/out" 2>"$scratch/err"
+  LC_ALL=C.UTF-8 kalto "$input" "$@" >"$scratch/out" 2>"$scratch/err"
   local got=$?
   local said_out said_err
   said_out=$(tr -d '\r' <"$scratch/out")
@@ -54,7 +76,7 @@ for pair in "Deutsche Mark:Deutshe Mark" "Germany:Deutshe Mark" "Deutschland:Deu
   "Ελλάδα:Drachme" "ΕΛΛΆΔΑ:Drachme" "peseta:Pesetas" "lira:Lire Italienne" "guilder:Florin Néerlandais" \
   "schilling:Shilling" "markka:Mark Finlandais" "Irish pound:Livre Irlandaise" "escudo:Escudo" "Österreich:Shilling"; do
   name=${pair%%:*} unit=${pair#*:}
-  "${wrapper[@]}" "$program" -d . EUR "$name" 0 2>&1 | tr -d '\r' | grep -qx "0.00 $unit" &&
+  kalto "" -d . EUR "$name" 0 2>&1 | tr -d '\r' | grep -qx "0.00 $unit" &&
     passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the name '$name'"; }
 done
 expect "a name three currencies share" 2 "" \
@@ -65,7 +87,7 @@ expect "a name three currencies share" 2 "" \
 for arguments in "-n FRF EUR 1000" "FRF -n EUR 1000" "FRF EUR 1000 -n" "--num FRF EUR 1000" "FRF EUR --number 1000" \
   "-nd , FRF EUR 1000" "-d, -n FRF EUR 1000" "--decimal-separator , -n FRF EUR 1000" "--dec=. -n FRF EUR 1000"; do
   # shellcheck disable=SC2086 # the arguments are split on purpose
-  said=$("${wrapper[@]}" "$program" -d . $arguments 2>&1 | tr -d '\r')
+  said=$(kalto "" -d . $arguments 2>&1 | tr -d '\r')
   [[ $said == 152[.,]45 ]] && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: $arguments ($said)"; }
 done
 expect "an ambiguous abbreviation" 2 "" \
@@ -113,7 +135,7 @@ expect "--replace, results quoted where they hold the delimiter" 0 \
   $'\xef\xbb\xbfdate,"label, with ""quotes""",Euros\n2001-01-02,"rent\nJanuary","152,53"\n2001-02-03,fee,"1,83"' \
   "" "${csv//;/,}" --field=3 --csv --replace --header -n -d , FRF EUR
 # Every other byte as it was: each row's own line end, a last row without one.
-printf 'a\t1\r\nb\t2\nc\t3' | "${wrapper[@]}" "$program" -d . -n --field=2 EUR DEM >"$scratch/out" 2>&1
+kalto $'a\t1\r\nb\t2\nc\t3' -d . -n --field=2 EUR DEM >"$scratch/out" 2>&1
 printf 'a\t1\t1.96\r\nb\t2\t3.91\nc\t3\t5.87\n' | cmp -s - "$scratch/out" && passed=$((passed + 1)) ||
   { failed=$((failed + 1)); echo "FAILED: rows keep their line ends: $(od -c "$scratch/out")"; }
 expect "a row without the field" 1 "a${tab}b${tab}" "kalto-convert: row 1: the row has no field 3" "a${tab}b" --field=3 EUR DEM
@@ -159,16 +181,16 @@ expect "a line of 100,000 characters" 1 "${nl}1.96 Deutshe Mark" \
   "$long${nl}1" EUR DEM
 
 # The list, and the version.
-"${wrapper[@]}" "$program" --decimal-separator=. --list 2>/dev/null | tr -d '\r' >"$scratch/list"
+kalto "" --decimal-separator=. --list 2>/dev/null | tr -d '\r' >"$scratch/list"
 rows=$(wc -l <"$scratch/list")
 if [[ $rows == 12 && $(sed -n 12p "$scratch/list") == "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t333.37')" ]]; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1)) && echo "FAILED: --list has twelve rows, Greece last ($rows)"
 fi
-"${wrapper[@]}" "$program" --legal -d , --list 2>/dev/null | tr -d '\r' | sed -n 12p | grep -qx "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t340,750')" &&
+kalto "" --legal -d , --list 2>/dev/null | tr -d '\r' | sed -n 12p | grep -qx "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t340,750')" &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --list honours --legal and -d given before it"; }
-"${wrapper[@]}" "$program" --version 2>/dev/null | tr -d '\r' | grep -qx 'kalto-convert [0-9.]*' &&
+kalto "" --version 2>/dev/null | tr -d '\r' | grep -qx 'kalto-convert [0-9.]*' &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --version"; }
 
 # Windows reads bytes as Linux does: a Ctrl-Z ends nothing.
