@@ -91,11 +91,16 @@ std::vector<double> Coverage(const QPainterPath& path, int width, int height) {
   return coverage;
 }
 
-// The background, drawn at `scale` (1, or 2 for screens of double density).
+// The background, drawn at `scale` (1, or 2 and 3 for dense screens).
 QImage Background(int scale) {
-  const int kWidth = 391 * scale, kHeight = 308 * scale, kBevel = 5 * scale;
+  constexpr int kPixelsWide = 391, kPixelsHigh = 308;  // at scale 1
+  const int kWidth = kPixelsWide * scale, kHeight = kPixelsHigh * scale, kBevel = 5 * scale;
   const QRect kNamePlate(33, 0, 78, 14);  // under "Tarnovelle" at (39, 0), in pixels at scale 1
+  // The grains are the picture's own pixels: the same grain field at every
+  // scale, so a dense screen shows the same stone with sharper edges.
   Noise noise;
+  std::vector<double> grains(kPixelsWide * kPixelsHigh);
+  for (double& grain : grains) grain = noise.Next();
   const QPainterPath letters = Lettering(scale);
   const auto face = Coverage(letters, kWidth, kHeight);
   const auto shadow = Coverage(letters.translated(3 * scale, 3 * scale), kWidth, kHeight);
@@ -108,7 +113,7 @@ QImage Background(int scale) {
       // Stone: a mid brown, mottled, with dark and light grains.
       const double lx = static_cast<double>(x) / scale, ly = static_cast<double>(y) / scale;
       double shade = 5.2 + 0.9 * std::sin(lx * 0.045 + ly * 0.03) * std::cos(ly * 0.05 - lx * 0.02);
-      const double grain = noise.Next();
+      const double grain = grains[static_cast<std::size_t>(y / scale * kPixelsWide + x / scale)];
       if (grain < 0.10)
         shade -= 1.6;
       else if (grain > 0.93)
