@@ -104,13 +104,14 @@ test-windows: build-windows
 # The browser page, in WebAssembly: the core's and the form's tests under
 # node, the page in Debian's chromium, firefox-esr and WebKit, three at a
 # time (the scenario table, the page's own paths, accessibility, offline),
-# then the same texts as the native build for a million generated inputs.
+# and the same texts as the native build for a million generated inputs, in
+# node and in each engine.
 test-web: $(NEEDS_DEPS) build-tests
-	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web-test -G Ninja $(WEB_FLAGS) $(TEST_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)-web-test -G Ninja $(WEB_FLAGS) $(TEST_FLAGS) \
+	  -DKALTO_NATIVE_DIGITS_DRIVER=$(abspath $(TEST_DIR))/tests/conversion/digits_driver \
+	  -DKALTO_DIGITS_INPUTS=$(DIGITS_INPUTS) >/dev/null
 	@$(WEB_ENV) cmake --build $(BUILD_DIR)-web-test
 	@ctest --test-dir $(BUILD_DIR)-web-test --output-on-failure -j3
-	@tests/conversion/same_digits.sh $(DIGITS_INPUTS) $(TEST_DIR)/tests/conversion/digits_driver \
-	  node --no-experimental-fetch $(BUILD_DIR)-web-test/tests/conversion/digits_driver.js
 
 # Each in a root of its own made by debootstrap, kept for the next run.
 test-distributions: test-debian-13 test-ubuntu-26.04

@@ -1,13 +1,15 @@
 // Prints what the converter core makes of generated inputs, so that the
 // output of builds for different CPUs can be compared byte for byte:
-//   digits_driver [INPUTS]   (default 1000000)
+//   digits_driver [INPUTS [FIRST COUNT]]   (default 1000000, every block)
 // Each input is read, rendered both ways, and converted at every row in
 // both directions, under "," for even inputs and "." for odd ones. The
 // inputs follow the kinds users give: typed amounts (up to 9 integer
 // digits and 2 decimals), long typed amounts (up to 22 + 22 digits),
 // pasted amounts with an exponent, and renderings of arbitrary doubles.
 // Every 10000 inputs it prints one line with a 64-bit FNV-1a digest of
-// everything produced for them, then the first input's texts in full.
+// everything produced for them, then the first input's texts in full;
+// with FIRST and COUNT, only for COUNT blocks from block FIRST (the ones
+// before are drawn, not converted), so that slices can run side by side.
 
 #include <cstdint>
 #include <cstdio>
@@ -98,20 +100,24 @@ void Run(const std::string& input, const kalto::NumberFormat& format, Sink&& sin
 
 int main(int argc, char** argv) {
   const long inputs = argc > 1 ? std::atol(argv[1]) : 1'000'000;
-  std::mt19937_64 random(20260101);  // the engine's output is fixed by the standard
   constexpr long kBlock = 10'000;
-  for (long start = 0; start < inputs; start += kBlock) {
+  const long firstBlock = argc > 3 ? std::atol(argv[2]) : 0;
+  const long endBlock = argc > 3 ? firstBlock + std::atol(argv[3]) : (inputs + kBlock - 1) / kBlock;
+  std::mt19937_64 random(20260101);  // the engine's output is fixed by the standard
+  for (long start = 0; start < inputs && start < endBlock * kBlock; start += kBlock) {
+    const bool shown = start >= firstBlock * kBlock;
     Digest digest;
     std::string first;
     for (long i = start; i < inputs && i < start + kBlock; ++i) {
       const kalto::NumberFormat format{i % 2 == 0 ? ',' : '.'};
       const std::string input = Input(random, static_cast<unsigned>(i % 4), format.decimalSeparator);
+      if (!shown) continue;
       Run(input, format, [&](const std::string& text) {
         digest.Add(text);
         if (i == start) first += text + " | ";
       });
     }
-    std::printf("%ld %016llx %s\n", start, static_cast<unsigned long long>(digest.value()), first.c_str());
+    if (shown) std::printf("%ld %016llx %s\n", start, static_cast<unsigned long long>(digest.value()), first.c_str());
   }
   return 0;
 }

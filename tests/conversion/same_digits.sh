@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The converter core gives the same texts on two CPUs: runs the digits
 # driver built for each over the same generated inputs and compares the
-# outputs byte for byte.
-#   same_digits.sh INPUTS NATIVE_DRIVER [EMULATOR ARGS...] OTHER_DRIVER
+# outputs byte for byte. NATIVE may also be the native driver's output for
+# INPUTS, saved once for several comparisons.
+#   same_digits.sh INPUTS NATIVE [EMULATOR ARGS...] OTHER_DRIVER
 set -uo pipefail
 inputs=$1 native=$2
 shift 2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Side by side: each driver takes a core of its own.
-"$native" "$inputs" >"$scratch/native" &
+if [[ -x $native ]]; then
+  "$native" "$inputs" >"$scratch/native" &
+else
+  cp "$native" "$scratch/native" &
+fi
 native_run=$!
 "$@" "$inputs" >"$scratch/other" || { echo "FAILED: $* did not run"; exit 1; }
 wait $native_run || { echo "FAILED: the native driver did not run"; exit 1; }
