@@ -1,22 +1,22 @@
-// The browser page's sizes and speed, in Debian's chromium (headless):
+// The browser page's sizes, and its speed in the engine KALTO_ENGINE names
+// (chromium, headless; firefox or webkit on a display of their own):
 //   - every file of the site gzipped (-9), the whole site without the
 //     fonts, and what a first visit downloads at pixel ratio 1, 2 and 3,
 //     fonts included (what the service worker gathers, and the screen's
 //     own background);
-//   - from navigation to a usable window on a warm cache (the page's
-//     'kalto-ready' mark), median of LOADS;
+//   - from navigation to a usable window (the page's 'kalto-ready' mark)
+//     on a warm cache, median of LOADS, and on a first visit in a fresh
+//     browser, median of 5;
 //   - from a real key press to its result in the label (and from its text
 //     event, where the page's own work starts), and to the next frame
 //     after it, median of KEYS.
-//   KALTO_NODE_MODULES=build-deps/npm node bench/web_bench.mjs build-web/site [LOADS] [KEYS]
+//   KALTO_NODE_MODULES=build-deps/npm [KALTO_ENGINE=chromium] node bench/web_bench.mjs build-web/site [LOADS] [KEYS]
+//   KALTO_ENGINE=firefox|webkit: bash tests/web/on_screen.sh node bench/web_bench.mjs ...
 
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { require, serve } from '../tests/web/browser.mjs';
-import { options } from '../tests/web/engines/chromium.mjs';
-
-const { chromium } = require('playwright-core');
+import { engine, launch, serve, waitUntil } from '../tests/web/browser.mjs';
 
 const [site, loads = '21', keys = '201'] = process.argv.slice(2);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -46,19 +46,25 @@ console.log(`wasm gzipped: ${(files.find((f) => f.name === 'kalto-core.wasm').gz
 
 // Speed.
 const server = await serve(path.resolve(site));
-const browser = await chromium.launch(options);
-const context = await browser.newContext();
-const page = await context.newPage();
 const url = `${server.url}?separator=,`;
-await page.goto(url);  // fills the caches
-await page.waitForSelector('html[data-ready="true"]');
-const ready = [];
-for (let i = 0; i < Number(loads); i += 1) {
+const readyAfter = async (page) => {
   await page.goto(url);
-  await page.waitForSelector('html[data-ready="true"]');
-  ready.push(await page.evaluate(() => performance.getEntriesByName('kalto-ready')[0].startTime));
+  await waitUntil(() => page.evaluate(() => document.documentElement.dataset.ready === 'true'), 'the window', 10);
+  return page.evaluate(() => performance.getEntriesByName('kalto-ready')[0].startTime);
+};
+const cold = [];
+for (let i = 0; i < 5; i += 1) {
+  const fresh = await launch();
+  cold.push(await readyAfter(await fresh.newPage()));
+  await fresh.close();
 }
-console.log(`navigation to a usable window, warm cache: median ${median(ready).toFixed(1)} ms of ${ready.length}`);
+const browser = await launch();
+const page = await browser.newPage();
+await readyAfter(page);  // fills the caches
+const ready = [];
+for (let i = 0; i < Number(loads); i += 1) ready.push(await readyAfter(page));
+console.log(`${engine}: navigation to a usable window, warm cache: median ${median(ready).toFixed(1)} ms of ` +
+            `${ready.length}; first visit: median ${median(cold).toFixed(1)} ms of ${cold.length}`);
 
 await page.evaluate(() => {
   window.keyTimes = [];
@@ -76,16 +82,21 @@ await page.evaluate(() => {
 });
 await page.focus('#EditDevise');
 for (let i = 0; i < Number(keys); i += 1) {
-  await page.keyboard.type(String(1 + (i % 9)));
+  await page.type(String(1 + (i % 9)));
   if (i % 50 === 49) {
-    await page.locator('#EditDevise').selectText();
-    await page.keyboard.press('Backspace');
+    await page.selectAll('#EditDevise');
+    await page.press('Backspace');
   }
 }
-await page.waitForFunction((n) => window.keyTimes.length >= n, Number(keys));
-const times = await page.evaluate(() => window.keyTimes);
-console.log(`a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms ` +
+const times = await waitUntil(() => page.evaluate((n) => window.keyTimes.length >= n && window.keyTimes, Number(keys)),
+                              'every key\'s result');
+// Firefox's and WebKit's clocks step by a whole millisecond: the mean of
+// many keys says more than their median there.
+const mean = (values) => values.reduce((total, value) => total + value, 0) / values.length;
+console.log(`${engine}: a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms, ` +
+            `mean ${mean(times.map((t) => t[0])).toFixed(2)} ms ` +
             `(from the key's text event: ${median(times.map((t) => t[2])).toFixed(2)} ms), ` +
             `to the next frame: median ${median(times.map((t) => t[1])).toFixed(2)} ms, of ${times.length}`);
+if (page.problems.length) console.log(`${engine}: the console said: ${page.problems.join('; ')}`);
 await browser.close();
 await server.close();
