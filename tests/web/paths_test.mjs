@@ -278,6 +278,19 @@ await runChecks([
       check(thrown.x === thrown.viewWidth - 40 && thrown.y === thrown.viewHeight - 40, `thrown to ${thrown.x}, ${thrown.y}`);
     })],
 
+  ['in an installed app whose window will not close (iOS\'s Home Screen), the close picture does what it does in a tab',
+    () => withWindow(async (page) => {
+      await page.evaluate(() => {
+        const media = window.matchMedia.bind(window);
+        window.matchMedia = (query) => (query.includes('standalone') ? { matches: true } : media(query));
+        window.close = () => { window.closeAsked = true; };
+      });
+      await page.click('#Image3');
+      await waitUntil(() => shows(page, 'reopen'), 'the way back');
+      check(await page.evaluate(() => window.closeAsked === true), 'the app\'s window was not asked to close');
+      check(!(await shows(page, 'MainForm')), 'the window still shows');
+    })],
+
   ['the link opens the author\'s address in a new tab, with no way back to the page', () => withWindow(async (page) => {
     const link = await page.evaluate(() => {
       const a = document.getElementById('Label2');
@@ -319,6 +332,22 @@ await runChecks([
           const box = await formBox(page);
           check(Math.abs(box.width - Math.min(width, 390)) <= 1 && box.x >= -0.5, `${width} px: the window is ${box.width} px at ${box.x}`);
           check(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `${width} px: the page scrolls`);
+          // Safari zooms into a box whose text is under 16 px: the boxes'
+          // is 16 px, drawn at the table's size and place all the same.
+          const boxes = await page.evaluate((names) => names.map((name) => {
+            const element = document.getElementById(name);
+            const shown = element.getBoundingClientRect();
+            const form = document.getElementById('MainForm').getBoundingClientRect();
+            const ratio = form.width / document.getElementById('MainForm').offsetWidth;
+            return { name, font: getComputedStyle(element).fontSize, ratio,
+                     rect: [(shown.left - form.left) / ratio, (shown.top - form.top) / ratio, shown.width / ratio,
+                            shown.height / ratio] };
+          }), ['EditDevise', 'EditEuro']);
+          for (const shown of boxes) {
+            const expected = table.controls.find((c) => c.name === shown.name).rect;
+            check(shown.font === '16px' && shown.rect.every((v, i) => Math.abs(v - expected[i]) < 0.5),
+              `${width} px: ${shown.name} ${JSON.stringify(shown)} against the table's ${expected}`);
+          }
           await page.tap('#country-1');
           check(await textOf(page, 'LabelPays') === 'Allemagne', `${width} px: a tap on a country`);
           await page.tap('#EditEuro');

@@ -87,14 +87,15 @@ function wireMove() {
 }
 
 // The installed app's window closes; a tab keeps the page, without the
-// window, and a button brings a new one back.
+// window, and a button brings a new one back. So does an installed app
+// whose window will not close (a Home Screen app on iOS ignores it).
 function wireClose(button) {
   const reopen = document.getElementById('reopen');
   button.addEventListener('click', () => {
     hideHoverHint();
     if (matchMedia('(display-mode: standalone), (display-mode: minimal-ui)').matches) {
       window.close();
-      return;
+      if (window.closed) return;
     }
     formElement.hidden = true;
     reopen.hidden = false;
