@@ -158,6 +158,22 @@ function buildEdit(control) {
   return box;
 }
 
+// Safari on iOS zooms the page into a focused box whose text is under
+// 16 px. On a touch screen such a box takes its text at 16 px and is drawn
+// smaller by as much, border and margin too, so that it shows at the
+// table's size and the page stays put.
+const kUnzoomedTextSize = 16;
+function keepFromZooming(box, control) {
+  const shrink = control.font.size / kUnzoomedTextSize;
+  if (!(shrink < 1) || !matchMedia('(pointer: coarse)').matches) return;
+  const [, , width, height] = control.rect;
+  box.classList.add('unzoomed');
+  box.style.setProperty('--shrink', String(shrink));
+  box.style.fontSize = `${kUnzoomedTextSize}px`;
+  box.style.width = `${width / shrink}px`;
+  box.style.height = `${height / shrink}px`;
+}
+
 const builders = {
   autoLabel: buildLabel, fixedLabel: buildLabel, link: buildLabel,
   rectangle: buildShape, roundRect: buildShape, image: buildClose, tree: buildTree, edit: buildEdit,
@@ -175,6 +191,7 @@ export function buildWindow() {
     const element = builders[control.kind](control);
     place(element, control, index);
     applyFont(element, control.font);
+    if (control.kind === 'edit') keepFromZooming(element, control);
     controls[control.id] = element;
     formElement.append(element);
   });
