@@ -114,6 +114,13 @@ await runChecks([
       });
     });
     check(overlaps.length === 0, `the hint covers ${overlaps}`);
+    // It hides the box's title, as the desktop's does.
+    const [hint, title] = await page.evaluate(() => ['keyHint', 'LabelEuro'].map((id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    }));
+    check(hint.top <= title.top && hint.left <= title.left && hint.right >= title.right && hint.bottom >= title.bottom,
+      `the title ${JSON.stringify(title)} shows past the hint ${JSON.stringify(hint)}`);
     check(await page.evaluate(() => window.hintWrites) === 1,
       `the hint was written ${await page.evaluate(() => window.hintWrites)} times for one burst`);
   })],
