@@ -64,6 +64,13 @@ EMSCRIPTEN_KEEPALIVE void kalto_text_arrived(int box, const char* text, int star
 // shows (1, 2 or 3).
 EMSCRIPTEN_KEEPALIVE int kalto_picture_drawing(double scale) { return kalto::form::PictureDrawing(scale); }
 
+// Which pixel of a picture `width` by `height` gives its transparent
+// colour, counted row by row from the top-left one.
+EMSCRIPTEN_KEEPALIVE int kalto_transparent_pixel(int width, int height) {
+  const kalto::form::Pixel pixel = kalto::form::TransparentColourPixel(height);
+  return pixel.y * width + pixel.x;
+}
+
 // What Copy on a result puts on the clipboard: its amount as shown.
 EMSCRIPTEN_KEEPALIVE const char* kalto_copied_amount(const char* resultText) {
   static std::string amount;

@@ -3,7 +3,7 @@
 // and font. Everything put in the page is text.
 
 import { layout } from './table.js';
-import { pictureDrawing } from './core.js';
+import { pictureDrawing, transparentPixel } from './core.js';
 
 export const formElement = document.getElementById('MainForm');
 export const controls = [];  // the page's element for each control, by id
@@ -69,8 +69,8 @@ function buildShape(control) {
   return element;
 }
 
-// The close picture: the drawing for this screen's density, without the
-// colour of its bottom-left pixel.
+// The close picture: the drawing for this screen's density, without its
+// transparent colour.
 function buildClose(control) {
   const button = document.createElement('button');
   button.type = 'button';
@@ -94,7 +94,7 @@ function drawClose(canvas, control) {
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
     const data = pixels.data;
-    const key = (canvas.height - 1) * canvas.width * 4;
+    const key = transparentPixel(canvas.width, canvas.height) * 4;
     for (let i = 0; i < data.length; i += 4) {
       if (data[i] === data[key] && data[i + 1] === data[key + 1] && data[i + 2] === data[key + 2]) data[i + 3] = 0;
     }
