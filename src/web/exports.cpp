@@ -8,6 +8,7 @@
 
 #include "form/decimal_mark.h"
 #include "form/drawing.h"
+#include "form/list_keys.h"
 #include "form/texts.h"
 #include "web/layout_json.h"
 #include "web/web_window.h"
@@ -63,6 +64,11 @@ EMSCRIPTEN_KEEPALIVE void kalto_text_arrived(int box, const char* text, int star
 // Which drawing of a picture a screen of this many device pixels per pixel
 // shows (1, 2 or 3).
 EMSCRIPTEN_KEEPALIVE int kalto_picture_drawing(double scale) { return kalto::form::PictureDrawing(scale); }
+
+// The row a key of the list (layout's listKeys) selects.
+EMSCRIPTEN_KEEPALIVE int kalto_list_key_row(int key, int selected, int rows, int pageRows) {
+  return kalto::form::ListKeyRow(static_cast<kalto::form::ListKey>(key), selected, rows, pageRows);
+}
 
 // Which pixel of a picture `width` by `height` gives its transparent
 // colour, counted row by row from the top-left one.

@@ -9,6 +9,7 @@
 #include "form/entry_rules.h"
 #include "form/hints.h"
 #include "form/layout.h"
+#include "form/list_keys.h"
 #include "form/placement.h"
 #include "form/texts.h"
 #include "web/json.h"
@@ -111,6 +112,11 @@ std::string LayoutJson(const NumberFormat& format) {
           ",\"drop\":" + std::to_string(static_cast<int>(form::TextSource::Drop)) +
           ",\"assistive\":" + std::to_string(static_cast<int>(form::TextSource::AssistiveTechnology)) +
           ",\"inputMethod\":" + std::to_string(static_cast<int>(form::TextSource::InputMethod)) + "}";
+  // The list's keys, by the names the browser gives them.
+  const auto key = [](form::ListKey k) { return std::to_string(static_cast<int>(k)); };
+  json += ",\"listKeys\":{\"ArrowUp\":" + key(form::ListKey::Up) + ",\"ArrowDown\":" + key(form::ListKey::Down) +
+          ",\"Home\":" + key(form::ListKey::Home) + ",\"End\":" + key(form::ListKey::End) +
+          ",\"PageUp\":" + key(form::ListKey::PageUp) + ",\"PageDown\":" + key(form::ListKey::PageDown) + "}";
   return json + "}";
 }
 

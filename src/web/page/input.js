@@ -3,7 +3,7 @@
 // drops), each given to the entry rules before the box changes.
 
 import { layout } from './table.js';
-import { boxChanged, keyTyped, selectCountry, textArrived } from './core.js';
+import { boxChanged, keyTyped, listKeyRow, selectCountry, textArrived } from './core.js';
 import { hideHoverHint } from './hints.js';
 
 let selectedRow = -1;
@@ -30,17 +30,10 @@ export function wireTree(list) {
   });
   list.addEventListener('keydown', (event) => {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    const last = layout.countries.length - 1;
-    const page = Math.max(1, Math.floor(list.clientHeight / layout.tree.rowHeight) - 1);
-    // With nothing selected, Up, Down and Home select the first country.
-    const from = selectedRow;
-    const targets = {
-      ArrowUp: from < 0 ? 0 : from - 1, ArrowDown: from < 0 ? 0 : from + 1,
-      Home: 0, End: last, PageUp: Math.max(0, from - page), PageDown: Math.min(last, Math.max(0, from) + page),
-    };
-    if (!(event.key in targets)) return;
+    if (!Object.hasOwn(layout.listKeys, event.key)) return;
     event.preventDefault();
-    selectRow(list, Math.min(last, Math.max(0, targets[event.key])));
+    const shown = Math.floor(list.clientHeight / layout.tree.rowHeight);
+    selectRow(list, listKeyRow(layout.listKeys[event.key], selectedRow, layout.countries.length, shown));
   });
 }
 
