@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <variant>
 
 #include "form/texts.h"
@@ -110,9 +111,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
   const form::KeyKind kind = keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
   const std::u16string boxText = this->text().toStdU16String();
-  const form::Selection selection = hasSelectedText() ? form::Selection{static_cast<std::size_t>(selectionStart()),
-                                                                        static_cast<std::size_t>(selectionLength())}
-                                                      : form::Selection{static_cast<std::size_t>(cursorPosition()), 0};
+  const form::Selection selection = currentSelection();
   const auto taken = form::TypedKey(typed, kind, boxText, selection, format_);
   if (!taken) {
     // Dropped: the box never sees it, and the other mark or a sign says why.
@@ -132,7 +131,16 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
 
 void AmountEdit::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = event->commitString();
-  const std::optional<QString> passed = commit.isEmpty() ? commit : admitted(commit, {}, form::TextSource::InputMethod);
+  // A commit replaces the range it names around the caret, or else the
+  // selection, as QLineEdit applies it.
+  const bool ranged = event->replacementStart() != 0 || event->replacementLength() != 0;
+  const form::Selection replaced =
+      ranged ? form::Within({static_cast<std::size_t>(std::max(0, cursorPosition() + event->replacementStart())),
+                             static_cast<std::size_t>(std::max(0, event->replacementLength()))},
+                            static_cast<std::size_t>(text().size()))
+             : currentSelection();
+  const std::optional<QString> passed =
+      commit.isEmpty() ? commit : admitted(commit, replaced, form::TextSource::InputMethod);
   if (passed == commit) {
     QLineEdit::inputMethodEvent(event);
     return;
@@ -154,13 +162,17 @@ std::optional<QString> AmountEdit::admitted(const QString& text, form::Selection
   return QString::fromStdU16String(std::get<form::Insertion>(outcome).inserted);
 }
 
+form::Selection AmountEdit::currentSelection() const {
+  return hasSelectedText()
+             ? form::Selection{static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionLength())}
+             : form::Selection{static_cast<std::size_t>(cursorPosition()), 0};
+}
+
 void AmountEdit::pasteFrom(QClipboard::Mode mode) {
   if (isReadOnly()) return;
-  const form::Selection selection{static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition()),
-                                  static_cast<std::size_t>(selectedText().size())};
   const form::TextSource source =
       mode == QClipboard::Selection ? form::TextSource::PrimarySelection : form::TextSource::Paste;
-  if (const auto piece = admitted(QApplication::clipboard()->text(mode), selection, source)) insert(*piece);
+  if (const auto piece = admitted(QApplication::clipboard()->text(mode), currentSelection(), source)) insert(*piece);
 }
 
 // The standard menu, with its shortcuts, its Paste through the same rules

@@ -58,6 +58,8 @@ class AmountEdit : public QLineEdit {
   // What the entry rules take of `text` in place of `selection`, or nothing
   // (after textRefused) when they refuse it.
   std::optional<QString> admitted(const QString& text, form::Selection selection, form::TextSource source);
+  // The selection, or the caret when nothing is selected.
+  form::Selection currentSelection() const;
   void pasteFrom(QClipboard::Mode mode);
 
   NumberFormat format_;

@@ -84,5 +84,25 @@ TEST_F(EntryPathsTest, InputMethodTextPassesTheKeystrokeFilter) {
   EXPECT_EQ(text("LabelResultat1"), "18,82 Euros");
 }
 
+// A commit over a selection, or over the range it names, is judged against
+// the text it leaves: ",7" over the selected ",45" keeps its separator.
+TEST_F(EntryPathsTest, InputMethodTextIsJudgedOverWhatItReplaces) {
+  QLineEdit* box = edit("EditDevise");
+  box->setFocus();
+  const auto commit = [box](const QString& text, int start = 0, int length = 0) {
+    QInputMethodEvent event;
+    event.setCommitString(text, start, length);
+    QApplication::sendEvent(box, &event);
+  };
+  box->setText("123,45");
+  box->setSelection(3, 3);
+  commit(",7");
+  EXPECT_EQ(box->text(), "123,7");
+  box->setCursorPosition(5);
+  commit(",9", -2, 2);  // the ",7" before the caret
+  EXPECT_EQ(box->text(), "123,9");
+  EXPECT_EQ(text("LabelResultat1"), "18,89 Euros");
+}
+
 }  // namespace
 }  // namespace kalto
