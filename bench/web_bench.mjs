@@ -95,7 +95,7 @@ const times = await waitUntil(() => page.evaluate((n) => window.keyTimes.length 
 const mean = (values) => values.reduce((total, value) => total + value, 0) / values.length;
 console.log(`${engine}: a key to its result: median ${median(times.map((t) => t[0])).toFixed(2)} ms, ` +
             `mean ${mean(times.map((t) => t[0])).toFixed(2)} ms ` +
-            `(from the key's text event: ${median(times.map((t) => t[2])).toFixed(2)} ms), ` +
+            `(from the key's text event: median ${median(times.map((t) => t[2])).toFixed(2)}, mean ${mean(times.map((t) => t[2])).toFixed(2)} ms), ` +
             `to the next frame: median ${median(times.map((t) => t[1])).toFixed(2)} ms, of ${times.length}`);
 if (page.problems.length) console.log(`${engine}: the console said: ${page.problems.join('; ')}`);
 await browser.close();
