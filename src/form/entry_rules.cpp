@@ -4,9 +4,45 @@
 
 #include "conversion/keystroke_filter.h"
 #include "form/texts.h"
+#include "form/utf.h"
 
 namespace kalto::form {
 namespace {
+
+// A character that shows as something: neither a control character (the
+// shortcuts, backspace, Escape), nor half of a surrogate pair.
+bool Printable(char32_t c) {
+  return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && !(c >= 0xD800 && c < 0xE000) && c <= 0x10FFFF;
+}
+
+// Plus, minus, and what else a keyboard or an input method types for a
+// minus: the minus sign, the figure and en dashes, the small and the
+// full-width signs.
+bool IsSign(char32_t c) {
+  switch (c) {
+    case '-':
+    case '+':
+    case 0x2212:
+    case 0x2012:
+    case 0x2013:
+    case 0xFE62:
+    case 0xFE63:
+    case 0xFF0B:
+    case 0xFF0D: return true;
+    default: return false;
+  }
+}
+
+std::string Utf8Of(char32_t c) {
+  std::u16string units;
+  if (c >= 0x10000) {
+    units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+  } else {
+    units += static_cast<char16_t>(c);
+  }
+  return Utf8(units);
+}
 
 // The box's text as the keystroke filter reads it: one byte per character,
 // 0x80 for anything beyond ASCII (which is never the separator).
@@ -54,11 +90,15 @@ std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16strin
 
 std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
                                           Selection selection, const NumberFormat& format) {
-  if (kind != KeyKind::Main || TypedKey(character, kind, boxText, selection, format)) return std::nullopt;
-  const char other = format.decimalSeparator == ',' ? '.' : ',';
-  if (character == static_cast<unsigned char>(other)) return DecimalSeparatorHint(format.decimalSeparator);
-  if (character == '-' || character == '+') return SignHint(static_cast<char>(character));
-  return std::nullopt;
+  if (kind != KeyKind::Main || !Printable(character) || TypedKey(character, kind, boxText, selection, format)) {
+    return std::nullopt;
+  }
+  const char separator = format.decimalSeparator;
+  const char other = separator == ',' ? '.' : ',';
+  if (character == static_cast<unsigned char>(other)) return DecimalSeparatorHint(separator);
+  if (character == static_cast<unsigned char>(separator)) return SecondSeparatorHint(separator);
+  if (IsSign(character)) return SignHint(Utf8Of(character));
+  return RefusedKeyHint(Utf8Of(character), separator);
 }
 
 std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxText, Selection selection,

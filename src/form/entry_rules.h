@@ -57,14 +57,19 @@ Selection Within(Selection selection, std::size_t size);
 std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16string_view boxText, Selection selection,
                                  const NumberFormat& format);
 
-// Why a typed key was dropped, when the user should be told, so that no
-// amount changes unseen: the key was the other decimal mark (a "." typed
-// under a comma locale, a "," under a point locale), which would otherwise
-// silently make 12.50 into 1250, or a sign, which would make -5 into 5.
-// For every other key, kept or dropped, nothing. With ",":
-//   ('.', Main, "12") -> "The decimal separator is ','."
-//   ('-', Main, "")   -> "A sign cannot be typed: '-' was dropped."
-//   ('a', Main, "")   -> none
+// Why a typed key was dropped, so that no amount changes unseen: every
+// character that shows, dropped, says so. The other decimal mark (a "."
+// typed under a comma locale), which would otherwise make 12.50 into 1250,
+// says what the separator is; a second separator (1.000.000 typed under a
+// point) that the amount has one; a sign (the minus sign and the dashes
+// too), which would make -5 into 5, that signs cannot be typed; any other
+// what the box takes. A key taken, the keypad's decimal key and control
+// characters (shortcuts, backspace) say nothing. With ",":
+//   ('.', Main, "12")  -> "The decimal separator is ','."
+//   (',', Main, "1,2") -> "A second ',' cannot be typed: the amount has one already."
+//   (U+2212, Main, "") -> "A sign cannot be typed: '−' was dropped."
+//   ('a', Main, "")    -> "'a' cannot be typed: an amount takes digits and one ','."
+//   ('5', Main, "")    -> none
 std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
                                           Selection selection, const NumberFormat& format);
 

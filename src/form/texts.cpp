@@ -110,7 +110,17 @@ std::string DecimalSeparatorHint(char separator) {
   return std::string("The decimal separator is '") + separator + "'.";
 }
 
-std::string SignHint(char sign) { return std::string("A sign cannot be typed: '") + sign + "' was dropped."; }
+std::string SignHint(std::string_view sign) {
+  return "A sign cannot be typed: '" + std::string(sign) + "' was dropped.";
+}
+
+std::string SecondSeparatorHint(char separator) {
+  return std::string("A second '") + separator + "' cannot be typed: the amount has one already.";
+}
+
+std::string RefusedKeyHint(std::string_view character, char separator) {
+  return "'" + Visible(character) + "' cannot be typed: an amount takes digits and one '" + separator + "'.";
+}
 
 std::string ErrorBoxText(std::string_view message) {
   std::string text(message);

@@ -47,9 +47,19 @@ std::string CopiedAmount(std::string_view resultText);
 //   ',' -> "The decimal separator is ','."
 std::string DecimalSeparatorHint(char separator);
 
-// The hint shown when a sign was typed and dropped.
-//   '-' -> "A sign cannot be typed: '-' was dropped."
-std::string SignHint(char sign);
+// The hint shown when a sign was typed and dropped (`sign` in UTF-8: the
+// minus sign and the dashes count).
+//   "-" -> "A sign cannot be typed: '-' was dropped."
+std::string SignHint(std::string_view sign);
+
+// The hint shown when the separator was typed into an amount that has it.
+//   ',' -> "A second ',' cannot be typed: the amount has one already."
+std::string SecondSeparatorHint(char separator);
+
+// The hint shown when any other character was typed and dropped (UTF-8; a
+// blank or an invisible one written as <U+XXXX>, as in the error box).
+//   ("e", ',') -> "'e' cannot be typed: an amount takes digits and one ','."
+std::string RefusedKeyHint(std::string_view character, char separator);
 
 // The error box's text for a failure's message (UTF-8): the message, plus
 // "." when its last byte is above "." (a letter, a digit, any byte of a

@@ -75,9 +75,9 @@ TEST(TypedKey, JudgesTheTextOnceTheKeyHasReplacedTheSelection) {
   }
 }
 
-// The other decimal mark and a sign, typed and dropped, say why; nothing
-// else does.
-TEST(DroppedKeyHint, ForTheOtherMarkAndASign) {
+// Every character that shows, typed and dropped, says why; a key taken
+// and control characters say nothing.
+TEST(DroppedKeyHint, ForEveryPrintableCharacterDropped) {
   const auto hint = [](char32_t key, const std::u16string& box, const NumberFormat& format,
                        KeyKind kind = KeyKind::Main) { return DroppedKeyHint(key, kind, box, AtEnd(box), format); };
   EXPECT_EQ(hint('.', u"12", kComma), "The decimal separator is ','.");
@@ -85,9 +85,19 @@ TEST(DroppedKeyHint, ForTheOtherMarkAndASign) {
   EXPECT_EQ(hint('.', u"1,2", kComma), "The decimal separator is ','.");
   EXPECT_EQ(hint('-', u"", kComma), "A sign cannot be typed: '-' was dropped.");
   EXPECT_EQ(hint('+', u"5", kPoint), "A sign cannot be typed: '+' was dropped.");
-  EXPECT_EQ(hint(',', u"1,2", kComma), std::nullopt);  // a second separator
-  EXPECT_EQ(hint('a', u"", kComma), std::nullopt);
+  EXPECT_EQ(hint(',', u"1,2", kComma), "A second ',' cannot be typed: the amount has one already.");
+  EXPECT_EQ(hint('.', u"1.000", kPoint), "A second '.' cannot be typed: the amount has one already.");
+  EXPECT_EQ(hint(U'\u2212', u"", kComma), "A sign cannot be typed: '\u2212' was dropped.");
+  EXPECT_EQ(hint(U'\u2013', u"", kPoint), "A sign cannot be typed: '\u2013' was dropped.");
+  EXPECT_EQ(hint('a', u"", kComma), "'a' cannot be typed: an amount takes digits and one ','.");
+  EXPECT_EQ(hint('(', u"", kPoint), "'(' cannot be typed: an amount takes digits and one '.'.");
+  EXPECT_EQ(hint(U'\u066B', u"1", kComma), "'\u066B' cannot be typed: an amount takes digits and one ','.");
+  EXPECT_EQ(hint(U'\U0001F600', u"", kComma), "'\U0001F600' cannot be typed: an amount takes digits and one ','.");
+  EXPECT_EQ(hint(U'\u00A0', u"", kComma), "'<U+00A0>' cannot be typed: an amount takes digits and one ','.");
   EXPECT_EQ(hint('5', u"", kComma), std::nullopt);  // taken
+  for (const char32_t control : {U'\b', U'\x1b', U'\x16', U'\x7f', U'\u0085'}) {
+    EXPECT_EQ(hint(control, u"12", kComma), std::nullopt) << static_cast<unsigned>(control);
+  }
   EXPECT_EQ(hint('.', u"", kComma, KeyKind::KeypadDecimal), std::nullopt);
   EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", {1, 2}, kComma), std::nullopt);  // taken over the selection
 }
