@@ -69,13 +69,14 @@ Selection Within(Selection selection, std::size_t size) {
   return selection;
 }
 
-Shortcut ShortcutOf(char32_t character) {
+Shortcut ShortcutOf(char32_t character, bool shift) {
   switch (character) {
     case 0x03: return Shortcut::Copy;
     case 0x18: return Shortcut::Cut;
     case 0x16: return Shortcut::Paste;
     case 0x01: return Shortcut::SelectAll;
-    case 0x1A: return Shortcut::Undo;
+    case 0x1A: return shift ? Shortcut::Redo : Shortcut::Undo;
+    case 0x19: return Shortcut::Redo;
     default: return Shortcut::None;
   }
 }

@@ -25,13 +25,15 @@ enum class KeyKind {
 };
 
 // The standard editing shortcuts, which type control characters: Ctrl+C
-// (U+0003), Ctrl+X (U+0018), Ctrl+V (U+0016), Ctrl+A (U+0001) and Ctrl+Z
-// (U+001A). Each box acts on them as every text box does, a paste through
-// the paste rules (InsertText, TextSource::Paste); TypedKey drops their
-// characters.
-enum class Shortcut { None, Copy, Cut, Paste, SelectAll, Undo };
-//   0x16 -> Paste    0x03 -> Copy    '5' -> None    0x1B (Escape) -> None
-Shortcut ShortcutOf(char32_t character);
+// (U+0003), Ctrl+X (U+0018), Ctrl+V (U+0016), Ctrl+A (U+0001), Ctrl+Z
+// (U+001A), and Ctrl+Shift+Z (U+001A with Shift) or Ctrl+Y (U+0019) to redo,
+// as the boxes' menus name them. Each box acts on them as every text box
+// does, a paste through the paste rules (InsertText, TextSource::Paste);
+// TypedKey drops their characters.
+enum class Shortcut { None, Copy, Cut, Paste, SelectAll, Undo, Redo };
+//   (0x16, no Shift) -> Paste    (0x1A, no Shift) -> Undo    (0x1A, Shift) -> Redo
+//   ('5', no Shift)  -> None     (0x1B (Escape), no Shift) -> None
+Shortcut ShortcutOf(char32_t character, bool shift);
 
 // The part of the box's text that a typed key or an incoming text
 // replaces: none, at the caret, when nothing is selected.

@@ -93,13 +93,16 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   }
   // The editing shortcuts act as in every text box, a paste through the
   // paste rules.
-  const form::Shortcut shortcut = text.size() == 1 ? form::ShortcutOf(text.front().unicode()) : form::Shortcut::None;
+  const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  const form::Shortcut shortcut =
+      text.size() == 1 ? form::ShortcutOf(text.front().unicode(), shift) : form::Shortcut::None;
   switch (shortcut) {
     case form::Shortcut::Copy: copy(); break;
     case form::Shortcut::Cut: cut(); break;
     case form::Shortcut::Paste: pasteFrom(QClipboard::Clipboard); break;
     case form::Shortcut::SelectAll: selectAll(); break;
     case form::Shortcut::Undo: undo(); break;
+    case form::Shortcut::Redo: redo(); break;
     case form::Shortcut::None: break;
   }
   if (shortcut != form::Shortcut::None) {

@@ -76,12 +76,18 @@ LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
   const auto typed = static_cast<char32_t>(character);
   // The editing shortcuts act as in every text box, a paste through the
   // paste rules.
-  switch (form::ShortcutOf(typed)) {
+  switch (form::ShortcutOf(typed, GetKeyState(VK_SHIFT) < 0)) {
     case form::Shortcut::Copy: SendMessageW(edit_, WM_COPY, 0, 0); return 0;
     case form::Shortcut::Cut: SendMessageW(edit_, WM_CUT, 0, 0); return 0;
     case form::Shortcut::Paste: Paste(); return 0;
     case form::Shortcut::SelectAll: SendMessageW(edit_, EM_SETSEL, 0, -1); return 0;
-    case form::Shortcut::Undo: SendMessageW(edit_, WM_UNDO, 0, 0); return 0;
+    case form::Shortcut::Undo:
+      if (SendMessageW(edit_, WM_UNDO, 0, 0) != 0) undone_ = WindowText(edit_);
+      return 0;
+    case form::Shortcut::Redo:
+      if (undone_ && *undone_ == WindowText(edit_)) SendMessageW(edit_, WM_UNDO, 0, 0);
+      undone_.reset();
+      return 0;
     case form::Shortcut::None: break;
   }
   const std::u16string text = U16(WindowText(edit_));

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "conversion/number_format.h"
@@ -45,6 +46,9 @@ class AmountEdit {
   std::function<void(const std::string&)> refused_;
   bool keypadDecimal_ = false;  // the next character comes from the keypad's decimal key
   HWND hint_ = nullptr;         // a tracking tooltip, once shown
+  // The text an undo left, which a redo takes back while the box still
+  // holds it (the edit control keeps one step, and a second undo redoes).
+  std::optional<std::wstring> undone_;
   std::wstring hintText_;
   bool hintShown_ = false;
   Subclass subclass_;

@@ -103,7 +103,7 @@ class ModelWindow : public ConverterView {
   void Edit(std::string* box, char16_t key, form::KeyKind kind) {
     const std::u16string now = Utf16(*box);
     const bool over = selected_ == box;
-    switch (form::ShortcutOf(key)) {
+    switch (form::ShortcutOf(key, false)) {
       case form::Shortcut::SelectAll: selected_ = box; return;
       case form::Shortcut::Copy:
         if (over) clipboard_ = *box;
@@ -124,6 +124,7 @@ class ModelWindow : public ConverterView {
         return;
       }
       case form::Shortcut::Undo:
+      case form::Shortcut::Redo:
       case form::Shortcut::None: break;
     }
     const auto taken =

@@ -102,14 +102,16 @@ TEST(DroppedKeyHint, ForEveryPrintableCharacterDropped) {
   EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", {1, 2}, kComma), std::nullopt);  // taken over the selection
 }
 
-TEST(ShortcutOf, TheFiveEditingShortcutsAndNothingElse) {
-  EXPECT_EQ(ShortcutOf(0x03), Shortcut::Copy);
-  EXPECT_EQ(ShortcutOf(0x18), Shortcut::Cut);
-  EXPECT_EQ(ShortcutOf(0x16), Shortcut::Paste);
-  EXPECT_EQ(ShortcutOf(0x01), Shortcut::SelectAll);
-  EXPECT_EQ(ShortcutOf(0x1A), Shortcut::Undo);
-  for (const char32_t other : {U'\b', U'\r', U'\x1b', U'\x19', U'v', U'5', U',', U'\u0116'}) {
-    EXPECT_EQ(ShortcutOf(other), Shortcut::None) << static_cast<unsigned>(other);
+TEST(ShortcutOf, TheEditingShortcutsAndNothingElse) {
+  EXPECT_EQ(ShortcutOf(0x03, false), Shortcut::Copy);
+  EXPECT_EQ(ShortcutOf(0x18, false), Shortcut::Cut);
+  EXPECT_EQ(ShortcutOf(0x16, false), Shortcut::Paste);
+  EXPECT_EQ(ShortcutOf(0x01, false), Shortcut::SelectAll);
+  EXPECT_EQ(ShortcutOf(0x1A, false), Shortcut::Undo);
+  EXPECT_EQ(ShortcutOf(0x1A, true), Shortcut::Redo);   // Ctrl+Shift+Z, as the menu names it
+  EXPECT_EQ(ShortcutOf(0x19, false), Shortcut::Redo);  // Ctrl+Y
+  for (const char32_t other : {U'\b', U'\r', U'\x1b', U'v', U'5', U',', U'\u0116'}) {
+    EXPECT_EQ(ShortcutOf(other, false), Shortcut::None) << static_cast<unsigned>(other);
   }
 }
 

@@ -104,5 +104,24 @@ TEST_F(EntryPathsTest, InputMethodTextIsJudgedOverWhatItReplaces) {
   EXPECT_EQ(text("LabelResultat1"), "18,89 Euros");
 }
 
+// Ctrl+Z undoes; Ctrl+Shift+Z, as the menu names it, and Ctrl+Y redo.
+TEST_F(EntryPathsTest, UndoAndRedoAsTheMenuSays) {
+  QLineEdit* box = edit("EditDevise");
+  box->setFocus();
+  const auto press = [box](Qt::Key key, Qt::KeyboardModifiers modifiers, char16_t character) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(QChar(character)));
+    QApplication::sendEvent(box, &event);
+  };
+  QTest::keyClicks(box, "12");
+  press(Qt::Key_Z, Qt::ControlModifier, 0x1A);
+  EXPECT_EQ(box->text(), "");
+  press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0x1A);
+  EXPECT_EQ(box->text(), "12");
+  press(Qt::Key_Z, Qt::ControlModifier, 0x1A);
+  press(Qt::Key_Y, Qt::ControlModifier, 0x19);
+  EXPECT_EQ(box->text(), "12");
+  EXPECT_EQ(text("LabelResultat1"), "1,83 Euros");
+}
+
 }  // namespace
 }  // namespace kalto

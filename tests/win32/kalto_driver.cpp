@@ -641,6 +641,19 @@ int CheckListAndClicks(const std::wstring& kalto) {
       Check(false, "a paste of 10,000 letters brings the error box");
     }
     SendMessageW(currency, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    // Ctrl+Z undoes, Ctrl+Y redoes what it undid, and nothing once the box
+    // has changed since.
+    for (const wchar_t c : std::wstring(L"12\x1a")) Program::Type(currency, c);
+    const bool undone = WaitFor([&] { return TextOf(currency).empty(); });
+    Program::Type(currency, L'\x19');
+    const bool redone = WaitFor([&] { return TextOf(currency) == "12"; });
+    SendMessageW(currency, EM_SETSEL, 2, 2);  // the edit control selects what an undo brings back
+    for (const wchar_t c : {L'3', L'\x19', L'4'}) Program::Type(currency, c);
+    const bool kept = WaitFor([&] { return TextOf(currency) == "1234"; });
+    Check(undone && redone && kept, "Ctrl+Z undoes, Ctrl+Y redoes the undone step only (undone " +
+                                        std::to_string(undone) + ", redone " + std::to_string(redone) +
+                                        ", then the box holds " + TextOf(currency) + ")");
+    SendMessageW(currency, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     // A press on the close picture dragged off it before the release.
     HWND close = program.control(ControlId::Image3);
     PostMessageW(close, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
