@@ -121,6 +121,7 @@ void FormLabel::setText(const QString& text) {
 // every scale, as wide as the layout has it.
 void FormLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.setLayoutDirection(layoutDirection());  // the window's, not the desktop language's
   const QColor ink = palette().color(foregroundRole());
   const QString shown = text();
   const qreal width = QFontMetricsF(font()).horizontalAdvance(shown);

@@ -32,6 +32,9 @@ MainWindow::MainWindow(const NumberFormat& format, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       view(controls, [this] { applyBackground(); }),
       converter(view, format) {
+  // The window's texts are French and its layout fixed: a right-to-left
+  // desktop language (or -reverse) mirrors neither.
+  setLayoutDirection(Qt::LeftToRight);
   createControls(format);
   connectControls();
 }

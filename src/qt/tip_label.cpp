@@ -18,6 +18,7 @@ QLabel* NewTipLabel(QWidget* owner, const char* objectName) {
   tip->setFrameStyle(QFrame::Box | QFrame::Plain);
   tip->setMargin(1 + tip->style()->pixelMetric(QStyle::PM_ToolTipLabelFrameWidth, nullptr, tip));
   tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  tip->setLayoutDirection(Qt::LeftToRight);  // the window's own texts, as the window
   return tip;
 }
 

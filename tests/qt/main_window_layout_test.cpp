@@ -116,6 +116,27 @@ TEST_F(LayoutTest, LooksTheSameUnderADarkScheme) {
   EXPECT_TRUE(dark == light);
 }
 
+// A right-to-left desktop language (Hebrew, Arabic, or -reverse) leaves the
+// window as it is: the same pixels, the rate line and the list read left to
+// right, and the dropped-key hint too.
+TEST_F(LayoutTest, LooksTheSameUnderARightToLeftDesktop) {
+  const auto shot = [this] {
+    Select(1);
+    QTest::keyClicks(edit("EditEuro"), "12");
+    return window->grab().toImage();
+  };
+  const QImage leftToRight = shot();
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  Open(NumberFormat{','});
+  const QImage rightToLeft = shot();
+  QTest::keyClicks(edit("EditEuro"), ".");
+  const auto* hint = edit("EditEuro")->findChild<QLabel*>("separatorHint");
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+  EXPECT_TRUE(rightToLeft == leftToRight);
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isLeftToRight());
+}
+
 // An auto-sized label is as tall as its font's line: 13, 16 and 19 px for
 // 11, 13 and 16 px Tahoma.
 TEST_F(LayoutTest, AutoSizedLabelsTakeTheirFontsLineHeight) {
