@@ -19,6 +19,7 @@ KeyHint::KeyHint(QLineEdit* box) : QObject(box), box_(box) {
   time_.setInterval(form::kDroppedKeyHintMs);
   connect(&time_, &QTimer::timeout, this, &KeyHint::hide);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyHint::followFocus);
+  box->installEventFilter(this);
 }
 
 void KeyHint::show(const QString& text) {
@@ -53,7 +54,11 @@ void KeyHint::place() {
 }
 
 bool KeyHint::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Move && tip_->isVisible()) place();
+  if (watched == box_) {
+    if (event->type() == QEvent::FocusOut) hide();  // one hint at a time: Tab to the other box takes it away
+  } else if (event->type() == QEvent::Move && tip_->isVisible()) {
+    place();
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -3,8 +3,9 @@
 // tooltip above the box (form::KeyHintPosition), so that the amount and its
 // result stay in sight. It stays form::kDroppedKeyHintMs after the last
 // dropped key, whatever is typed in between, follows the window when it
-// moves, and goes when the box's window loses the focus (to an error box or
-// another program); it never shows while a modal box does.
+// moves, and goes when the box loses the focus (to the other box, an error
+// box or another program), so that one hint at most shows; it never shows
+// while a modal box does.
 //
 // Screen readers hear it once per burst: as it shows, the box's
 // description takes its text and the tooltip itself appears on the bus;

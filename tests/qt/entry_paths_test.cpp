@@ -104,6 +104,22 @@ TEST_F(EntryPathsTest, InputMethodTextIsJudgedOverWhatItReplaces) {
   EXPECT_EQ(text("LabelResultat1"), "18,89 Euros");
 }
 
+// One dropped-key hint at a time: Tab to the other box takes the first away.
+TEST_F(EntryPathsTest, OneHintAtATime) {
+  QLineEdit* currency = edit("EditDevise");
+  currency->setFocus();
+  QTest::keyClicks(currency, "1.");
+  const auto* first = currency->findChild<QLabel*>("separatorHint");
+  ASSERT_TRUE(first != nullptr && first->isVisible());
+  QTest::keyClick(currency, Qt::Key_Tab);
+  ASSERT_TRUE(edit("EditEuro")->hasFocus());
+  QTest::keyClicks(edit("EditEuro"), "2.");
+  const auto* second = edit("EditEuro")->findChild<QLabel*>("separatorHint");
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_FALSE(first->isVisible());
+}
+
 // Ctrl+Z undoes; Ctrl+Shift+Z, as the menu names it, and Ctrl+Y redo.
 TEST_F(EntryPathsTest, UndoAndRedoAsTheMenuSays) {
   QLineEdit* box = edit("EditDevise");
