@@ -48,9 +48,8 @@ AmountEdit::AmountEdit(const NumberFormat& format, QWidget* parent) : QLineEdit(
 // (a refused text, a text that is no number) is modal, and the screen
 // reader would wait for its call until the user closed it.
 void AmountEdit::insertFromAssistiveTechnology(const QString& text, form::Selection selection) {
-  if (ErrorBoxShowing()) return;
-  QTimer::singleShot(0, this, [this, text, selection] {
-    if (isReadOnly() || ErrorBoxShowing()) return;
+  AfterErrorBoxes(this, [this, text, selection] {
+    if (isReadOnly()) return;
     const auto piece = admitted(text, selection, form::TextSource::AssistiveTechnology);
     if (!piece) return;
     setSelection(static_cast<int>(selection.start), static_cast<int>(selection.length));

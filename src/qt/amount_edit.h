@@ -31,8 +31,8 @@ class AmountEdit : public QLineEdit {
   explicit AmountEdit(const NumberFormat& format, QWidget* parent = nullptr);
 
   // Text that assistive technology puts in place of `selection`, through
-  // the same rules as a paste, as soon as the event loop runs again; none
-  // while an error box shows.
+  // the same rules as a paste, as soon as the event loop runs again with no
+  // error box showing, in the order such texts came (AfterErrorBoxes).
   void insertFromAssistiveTechnology(const QString& text, form::Selection selection);
 
   // Describes every AmountEdit to assistive technology; called once at start.

@@ -4,9 +4,11 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <deque>
 #include <memory>
 
 #include "form/failures.h"
@@ -25,6 +27,24 @@ ErrorBoxPresenter& Presenter() {
 
 bool showing = false;
 
+struct Queued {
+  QPointer<QObject> context;
+  std::function<void()> action;
+};
+std::deque<Queued>& Waiting() {
+  static std::deque<Queued> waiting;
+  return waiting;
+}
+
+// The queued actions in order, until one brings an error box.
+void RunWaiting() {
+  while (!showing && !Waiting().empty()) {
+    const Queued next = std::move(Waiting().front());
+    Waiting().pop_front();
+    if (next.context) next.action();
+  }
+}
+
 // Shows the error box owned by `owner`, modal to the whole program, and
 // returns at once: the caller may be a call from assistive technology,
 // which would otherwise wait for the user to close the box. Or hands the
@@ -38,7 +58,10 @@ void Present(const QString& caption, const QString& text, QWidget* owner) {
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setAttribute(Qt::WA_ShowModal);  // application modal, as exec() makes it
   showing = true;
-  QObject::connect(box, &QDialog::finished, [] { showing = false; });
+  QObject::connect(box, &QDialog::finished, [] {
+    showing = false;
+    QTimer::singleShot(0, RunWaiting);
+  });
   box->show();
 }
 
@@ -114,6 +137,11 @@ void ReportError(const std::string& message) {
 void ReportFailure(const std::exception& failure) { ReportError(form::FailureMessage(failure)); }
 
 bool ErrorBoxShowing() { return showing; }
+
+void AfterErrorBoxes(QObject* context, std::function<void()> action) {
+  Waiting().push_back({context, std::move(action)});
+  QTimer::singleShot(0, RunWaiting);
+}
 
 void SetErrorBoxPresenter(ErrorBoxPresenter presenter) { Presenter() = std::move(presenter); }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 class QMessageBox;
+class QObject;
 class QWidget;
 
 namespace kalto {
@@ -36,6 +37,13 @@ void ReportFailure(const std::exception& failure);
 // whatever the source (keys and the mouse are blocked by its modality; the
 // controls' assistive-technology actions ask this), so one shows at a time.
 bool ErrorBoxShowing();
+
+// Runs `action` once the event loop runs again with no error box showing,
+// after every action queued before it: one that brings an error box holds
+// back the rest until the box closes (text from assistive technology, which
+// must wait for the box and must not be lost). Skipped when `context` has
+// gone by then.
+void AfterErrorBoxes(QObject* context, std::function<void()> action);
 
 template <typename Handler>
 void Guarded(Handler&& handler) {

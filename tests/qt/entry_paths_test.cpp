@@ -3,6 +3,7 @@
 // played by the scenario table; the X primary selection, which needs a real
 // X server, is checked on the real program by accessibility_read.py).
 
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -102,6 +103,25 @@ TEST_F(EntryPathsTest, InputMethodTextIsJudgedOverWhatItReplaces) {
   commit(",9", -2, 2);  // the ",7" before the caret
   EXPECT_EQ(box->text(), "123,9");
   EXPECT_EQ(text("LabelResultat1"), "18,89 Euros");
+}
+
+// Two texts set over the accessibility bus in a row both arrive, the second
+// once the error box the first brought has closed.
+TEST_F(EntryPathsTest, TextsSetByAssistiveTechnologyWaitForTheErrorBox) {
+  SetErrorBoxPresenter({});  // the real box, which shows and returns at once
+  const auto set = [this](const char* name, const QString& text) {
+    QAccessible::queryAccessibleInterface(edit(name))->setText(QAccessible::Value, text);
+  };
+  edit("EditDevise")->setText("100");
+  set("EditEuro", "x");
+  set("EditDevise", "5");
+  ASSERT_TRUE(QTest::qWaitFor([] { return ErrorBoxShowing(); }));
+  EXPECT_EQ(edit("EditEuro")->text(), "x");
+  EXPECT_EQ(edit("EditDevise")->text(), "100");  // not while the box shows
+  QApplication::activeModalWidget()->close();
+  EXPECT_TRUE(QTest::qWaitFor([this] { return edit("EditDevise")->text() == "5"; }))
+      << edit("EditDevise")->text().toStdString();
+  EXPECT_EQ(text("LabelResultat1"), "0,76 Euros");
 }
 
 // One dropped-key hint at a time: Tab to the other box takes the first away.
