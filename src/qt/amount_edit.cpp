@@ -23,6 +23,14 @@
 namespace kalto {
 namespace {
 
+// The xkb key codes (evdev's plus 8) of the keypad's decimal key (KPDL)
+// and of the separator key some keypads have (KPCOMMA).
+constexpr quint32 kKeypadDecimalKeyCode = 91;
+constexpr quint32 kKeypadSeparatorKeyCode = 129;
+
+}  // namespace
+namespace {
+
 // The standard context menu's Paste, known without its translated label:
 // by the name newer Qt versions give it, else by the shortcut its label
 // shows (the standard Paste shortcut, written as Qt writes it there).
@@ -109,7 +117,13 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // The keypad's decimal key gives "." or "," by keyboard layout.
-  const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier) != 0 && (text == "." || text == ",");
+  // Told by the key's place, not its character: layouts whose keypad key
+  // types a plain "." or "," (fr(bepo), the kpdl: options) send no keypad
+  // symbol, but the keypad's own key code (xkb's, on X11 and Wayland).
+  const quint32 code = event->nativeScanCode();
+  const bool keypadKey = (event->modifiers() & Qt::KeypadModifier) != 0 || code == kKeypadDecimalKeyCode ||
+                         code == kKeypadSeparatorKeyCode;
+  const bool keypadDecimal = keypadKey && (text == "." || text == ",");
   const char32_t typed = text.size() == 1 ? text.front().unicode() : 0x80;  // several units: never one key
   const form::KeyKind kind = keypadDecimal ? form::KeyKind::KeypadDecimal : form::KeyKind::Main;
   const std::u16string boxText = this->text().toStdU16String();

@@ -305,7 +305,8 @@ currency_box = next(node for role, name, _, node in controls(app) if role == "te
 currency_text = box_text(currency_box)
 
 # While the error box shows, nothing reaches the window from the bus: no
-# text, no country, no close; every call returns at once.
+# country, no close, and a text only once the box has closed (none is
+# lost); every call returns at once.
 euro_box.queryEditableText().setTextContents("abc")
 check("text that is no number brings the error box", wait_for(lambda: len(error_boxes()) == 1))
 currency_box.queryEditableText().setTextContents("xyz")
@@ -317,8 +318,14 @@ check("the other box keeps its text (%r)" % box_text(currency_box), box_text(cur
 check("the country stays (%r)" % country(), country() == "France")
 check("the close picture's Press did not end the program", running())
 subprocess.run(["xdotool", "key", "Return"], check=True)
-check("Return closes the one box", wait_for(lambda: not error_boxes()))
-check("and none follows", not wait_for(lambda: error_boxes() != [], 1))
+check("once Return closes the box, the text set while it showed arrives",
+      wait_for(lambda: box_text(currency_box) == "xyz"))
+check("and its own box says why", wait_for(lambda: len(error_boxes()) == 1))
+subprocess.run(["xdotool", "key", "Return"], check=True)
+check("Return closes that one", wait_for(lambda: not error_boxes()))
+currency_box.queryEditableText().setTextContents(currency_text)
+check("and none follows", wait_for(lambda: box_text(currency_box) == currency_text) and
+      not wait_for(lambda: error_boxes() != [], 1))
 
 # A country chosen over the bus while a box holds no number: the call
 # returns at once, the country changes and one box says why.

@@ -124,6 +124,28 @@ TEST_F(EntryPathsTest, TextsSetByAssistiveTechnologyWaitForTheErrorBox) {
   EXPECT_EQ(text("LabelResultat1"), "0,76 Euros");
 }
 
+// The keypad's decimal key types the separator on layouts whose key sends
+// a plain "." or "," with no keypad symbol (fr(bepo), kpdl:dotoss): told
+// by its key code. The same character from the main keyboard is the other
+// mark, dropped.
+TEST_F(EntryPathsTest, TheKeypadKeyIsToldByItsPlace) {
+  QLineEdit* box = edit("EditDevise");
+  box->setFocus();
+  const auto press = [box](quint32 code) {
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, code, 0, 0, ".");
+    QApplication::sendEvent(box, &event);
+  };
+  QTest::keyClicks(box, "1");
+  press(91);  // KPDL
+  QTest::keyClicks(box, "4");
+  EXPECT_EQ(box->text(), "1,4");
+  box->clear();
+  QTest::keyClicks(box, "1");
+  press(60);  // the main keyboard's period key
+  QTest::keyClicks(box, "4");
+  EXPECT_EQ(box->text(), "14");
+}
+
 // One dropped-key hint at a time: Tab to the other box takes the first away.
 TEST_F(EntryPathsTest, OneHintAtATime) {
   QLineEdit* currency = edit("EditDevise");
