@@ -33,17 +33,6 @@ bool IsSign(char32_t c) {
   }
 }
 
-std::string Utf8Of(char32_t c) {
-  std::u16string units;
-  if (c >= 0x10000) {
-    units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-    units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-  } else {
-    units += static_cast<char16_t>(c);
-  }
-  return Utf8(units);
-}
-
 // The box's text as the keystroke filter reads it: one byte per character,
 // 0x80 for anything beyond ASCII (which is never the separator).
 std::string FilterBytes(std::u16string_view text) {

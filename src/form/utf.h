@@ -24,4 +24,8 @@ Utf8Character DecodeUtf8(std::string_view text, std::size_t at);
 std::u16string Utf16(std::string_view utf8);
 std::string Utf8(std::u16string_view utf16);
 
+// One character's UTF-8 sequence (a surrogate becomes U+FFFD).
+//   U+2212 -> "\xE2\x88\x92"
+std::string Utf8Of(char32_t code);
+
 }  // namespace kalto::form

@@ -28,9 +28,6 @@ namespace {
 constexpr quint32 kKeypadDecimalKeyCode = 91;
 constexpr quint32 kKeypadSeparatorKeyCode = 129;
 
-}  // namespace
-namespace {
-
 // The standard context menu's Paste, known without its translated label:
 // by the name newer Qt versions give it, else by the shortcut its label
 // shows (the standard Paste shortcut, written as Qt writes it there).

@@ -22,6 +22,12 @@ TEST(Utf, BothWaysAndInvalidSequencesAsReplacementCharacters) {
     EXPECT_EQ(Utf16(c.utf8), c.utf16) << c.utf8;
     EXPECT_EQ(Utf8(c.utf16), c.utf8) << c.utf8;
   }
+  // One character from its code point, of each length; a surrogate alone.
+  EXPECT_EQ(Utf8Of(U'e'), "e");
+  EXPECT_EQ(Utf8Of(U'\u00E8'), "\xC3\xA8");
+  EXPECT_EQ(Utf8Of(U'\u2212'), "\xE2\x88\x92");
+  EXPECT_EQ(Utf8Of(U'\U0001F4B6'), "\xF0\x9F\x92\xB6");
+  EXPECT_EQ(Utf8Of(0xD800), "\xEF\xBF\xBD");
   EXPECT_EQ(Utf16("a\xE2\x80"
                   "b"),
             u"a\uFFFD\uFFFDb");  // a cut sequence: each byte
