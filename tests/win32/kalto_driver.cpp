@@ -643,7 +643,11 @@ int CheckListAndClicks(const std::wstring& kalto) {
     SendMessageW(currency, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     // Ctrl+Z undoes, Ctrl+Y redoes what it undid, and nothing once the box
     // has changed since.
-    for (const wchar_t c : std::wstring(L"12\x1a")) Program::Type(currency, c);
+    // Each step waits for the one before it to show: an empty box before
+    // the keys arrive would pass for undone.
+    for (const wchar_t c : std::wstring(L"12")) Program::Type(currency, c);
+    WaitFor([&] { return TextOf(currency) == "12"; });
+    Program::Type(currency, L'\x1a');
     const bool undone = WaitFor([&] { return TextOf(currency).empty(); });
     Program::Type(currency, L'\x19');
     const bool redone = WaitFor([&] { return TextOf(currency) == "12"; });

@@ -35,9 +35,14 @@ installer=$(ls "$package"/Kalto-*-setup.exe)
 check "the installer is signed" signed_by_test "$installer"
 check "make says so" grep -q 'setup.exe (both signed)' "$scratch/make.log"
 
-wine "$installer" /S >/dev/null 2>&1
+# The prefix made before the installer runs in it; wine's errors kept, to
+# show if it does not install.
+wine wineboot -i >"$scratch/wineboot.log" 2>&1
+WINEDEBUG=err+all wine "$installer" /S >"$scratch/install.log" 2>&1
+status=$?
 installed=$(find "$WINEPREFIX/drive_c" -path '*/Programs/Kalto' -type d | head -1)
-check "the installer installs" test -f "$installed/kalto.exe"
+check "the installer installs (it ended with $status)" test -f "$installed/kalto.exe"
+[[ -f $installed/kalto.exe ]] || tail -n 20 "$scratch/wineboot.log" "$scratch/install.log"
 check "the installed program is the signed one" cmp -s "$installed/kalto.exe" "$package/src/win32/kalto.exe"
 check "the uninstaller it writes is signed" signed_by_test "$installed/uninstall.exe"
 
