@@ -91,18 +91,35 @@ std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std:
   return RefusedKeyHint(Utf8Of(character), separator);
 }
 
+DropPlace DropPlaceOf(std::u16string_view boxText, Selection selection) {
+  selection = Within(selection, boxText.size());
+  return {std::u16string(boxText.substr(0, selection.start)),
+          std::u16string(boxText.substr(selection.start + selection.length))};
+}
+
+bool DroppedKeyHintStays(const DropPlace& place, std::u16string_view boxText) {
+  return !boxText.empty() && boxText.size() >= place.before.size() + place.after.size() &&
+         boxText.starts_with(place.before) && boxText.ends_with(place.after);
+}
+
 std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxText, Selection selection,
                                                        std::u16string_view incoming, TextSource source,
                                                        const NumberFormat& format) {
   selection = Within(selection, boxText.size());
   std::u16string inserted;
+  std::optional<std::string> hint;
   if (source == TextSource::InputMethod) {
     const std::u16string rest = Unselected(boxText, selection);
     for (const char16_t c : incoming) {
       if (c == u'\b') continue;
       std::u16string now = rest;
       now.insert(selection.start, inserted);
-      if (const auto taken = TypedKey(c, KeyKind::Main, now, {now.size(), 0}, format)) inserted += *taken;
+      const Selection at{selection.start + inserted.size(), 0};
+      if (const auto taken = TypedKey(c, KeyKind::Main, now, at, format)) {
+        inserted += *taken;
+      } else if (!hint) {
+        hint = DroppedKeyHint(c, KeyKind::Main, now, at, format);
+      }
     }
   } else {
     inserted = incoming.substr(0, incoming.find_first_of(u"\r\n"));
@@ -113,7 +130,7 @@ std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxTe
   }
   std::u16string text(boxText);
   text.replace(selection.start, selection.length, inserted);
-  return Insertion{std::move(inserted), std::move(text)};
+  return Insertion{std::move(inserted), std::move(text), std::move(hint)};
 }
 
 }  // namespace kalto::form

@@ -75,8 +75,18 @@ std::optional<char16_t> TypedKey(char32_t character, KeyKind kind, std::u16strin
 std::optional<std::string> DroppedKeyHint(char32_t character, KeyKind kind, std::u16string_view boxText,
                                           Selection selection, const NumberFormat& format);
 
-// How long the hint stays unless the next key takes it away.
-inline constexpr int kDroppedKeyHintMs = 2500;
+// Where a dropped character left the box: the text before and after the
+// caret or selection it met, which the user may go on typing between.
+struct DropPlace {
+  std::u16string before, after;
+};
+DropPlace DropPlaceOf(std::u16string_view boxText, Selection selection);
+
+// The dropped character's hint stays, however long the user looks away,
+// while the box holds what the drop left, typed on at its place ("19" and a
+// dropped "," typed on to "1999"); an edit before or after that place, or
+// the box emptied, takes it away, as Escape and the focus leaving do.
+bool DroppedKeyHintStays(const DropPlace& place, std::u16string_view boxText);
 
 enum class TextSource {
   Paste,
@@ -89,6 +99,9 @@ enum class TextSource {
 struct Insertion {
   std::u16string inserted;  // what takes the selection's place
   std::u16string text;      // the box's whole text afterwards
+  // Why an input method's first dropped printable character was dropped
+  // (DroppedKeyHint), where it met the text taken before it.
+  std::optional<std::string> hint;
 };
 struct Refusal {
   std::string message;  // for the error box (form/texts.h adds the full stop)
@@ -103,14 +116,16 @@ struct Unchanged {};
 //   conversion reports text that is no number;
 // - from an input method each character passes TypedKey as if typed, in
 //   order, in place of the selection and after the characters taken before
-//   it; the others are dropped (backspace too: a commit inserts);
+//   it; the others are dropped (backspace too: a commit inserts), the
+//   first printable one with its hint;
 // then it is refused whole (TextTooLongMessage with its length) when the box
 // would hold more than kMaxAmountLength characters: never cut to fit, which
 // could turn one number into another. A paste, drop or primary selection
 // that takes nothing (an empty or no text, a line break first) changes
 // nothing; assistive technology's empty text empties the selection. With ",":
 //   ("1", {1, 0}, "2\n3", Paste)      -> inserted "2", text "12"
-//   ("", {}, "3,4,5 x", InputMethod)  -> inserted "3,45", text "3,45"
+//   ("", {}, "3,4,5 x", InputMethod)  -> inserted "3,45", text "3,45",
+//                                        hint "A second ',' cannot be typed: ..."
 //   ("", {}, 40000 digits, Drop)      -> refused, "... 40000 characters, at most 32767"
 //   ("12", {0, 2}, "", Paste)         -> unchanged
 std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxText, Selection selection,

@@ -129,7 +129,7 @@ void AmountEdit::keyPressEvent(QKeyEvent* event) {
   if (!taken) {
     // Dropped: the box never sees it, and the other mark or a sign says why.
     if (const auto hint = form::DroppedKeyHint(typed, kind, boxText, selection, format_)) {
-      hint_.show(QString::fromStdString(*hint));
+      hint_.show(QString::fromStdString(*hint), form::DropPlaceOf(boxText, selection));
     }
     event->accept();
     return;
@@ -172,7 +172,12 @@ std::optional<QString> AmountEdit::admitted(const QString& text, form::Selection
     return std::nullopt;
   }
   if (std::holds_alternative<form::Unchanged>(outcome)) return std::nullopt;
-  return QString::fromStdU16String(std::get<form::Insertion>(outcome).inserted);
+  const auto& insertion = std::get<form::Insertion>(outcome);
+  if (insertion.hint) {  // an input method's character dropped
+    hint_.show(QString::fromStdString(*insertion.hint),
+               form::DropPlaceOf(insertion.text, {selection.start + insertion.inserted.size(), 0}));
+  }
+  return QString::fromStdU16String(insertion.inserted);
 }
 
 form::Selection AmountEdit::currentSelection() const {

@@ -3,28 +3,26 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
+#include <utility>
 
-#include "form/entry_rules.h"
 #include "form/placement.h"
 #include "qt/tip_label.h"
 
 namespace kalto {
 
 KeyHint::KeyHint(QLineEdit* box) : QObject(box), box_(box) {
-  time_.setSingleShot(true);
-  time_.setTimerType(Qt::PreciseTimer);  // a coarse one may end it 5 % early
-  time_.setInterval(form::kDroppedKeyHintMs);
-  connect(&time_, &QTimer::timeout, this, &KeyHint::hide);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyHint::followFocus);
+  connect(box, &QLineEdit::textChanged, this, &KeyHint::followText);
   box->installEventFilter(this);
 }
 
-void KeyHint::show(const QString& text) {
+void KeyHint::show(const QString& text, form::DropPlace dropped) {
   if (QApplication::activeModalWidget() != nullptr) return;
-  time_.start();
+  dropPlace_ = std::move(dropped);
   if (tip_ != nullptr && tip_->isVisible() && tip_->text() == text) return;  // the same burst
   if (tip_ == nullptr) {
     tip_ = NewTipLabel(box_, "separatorHint");
@@ -41,7 +39,6 @@ void KeyHint::show(const QString& text) {
 }
 
 void KeyHint::hide() {
-  time_.stop();
   if (tip_ == nullptr || !tip_->isVisible()) return;
   tip_->hide();
   box_->setAccessibleDescription({});
@@ -56,10 +53,15 @@ void KeyHint::place() {
 bool KeyHint::eventFilter(QObject* watched, QEvent* event) {
   if (watched == box_) {
     if (event->type() == QEvent::FocusOut) hide();  // one hint at a time: Tab to the other box takes it away
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) hide();
   } else if (event->type() == QEvent::Move && tip_->isVisible()) {
     place();
   }
   return QObject::eventFilter(watched, event);
+}
+
+void KeyHint::followText(const QString& text) {
+  if (!form::DroppedKeyHintStays(dropPlace_, text.toStdU16String())) hide();
 }
 
 // An error box takes the focus from the window; so does another program.

@@ -65,6 +65,12 @@ EMSCRIPTEN_KEEPALIVE void kalto_text_arrived(int box, const char* text, int star
 // shows (1, 2 or 3).
 EMSCRIPTEN_KEEPALIVE int kalto_picture_drawing(double scale) { return kalto::form::PictureDrawing(scale); }
 
+// The editing shortcut (form::Shortcut) Ctrl and a letter name: `character`
+// is the control character the letter types (1 for A ... 26 for Z).
+EMSCRIPTEN_KEEPALIVE int kalto_shortcut_of(int character, int shift) {
+  return static_cast<int>(kalto::form::ShortcutOf(static_cast<char32_t>(character), shift != 0));
+}
+
 // The row a key of the list (layout's listKeys) selects.
 EMSCRIPTEN_KEEPALIVE int kalto_list_key_row(int key, int selected, int rows, int pageRows) {
   return kalto::form::ListKeyRow(static_cast<kalto::form::ListKey>(key), selected, rows, pageRows);

@@ -99,7 +99,6 @@ std::string LayoutJson(const NumberFormat& format) {
   json += ",\"errorCaption\":" + JsonString(kMakerUrl) + ",\"authorUrl\":" + JsonString(kAuthorUrl);
   json += ",\"hintDelayMs\":" + std::to_string(form::kHintDelayMs) +
           ",\"hintShownMs\":" + std::to_string(form::kHintShownMs) +
-          ",\"droppedKeyHintMs\":" + std::to_string(form::kDroppedKeyHintMs) +
           ",\"keyHintGap\":" + std::to_string(form::kKeyHintGap) +
           ",\"maxAmountLength\":" + std::to_string(form::kMaxAmountLength);
   // The numbers the page and the core speak in (exports.cpp).
@@ -112,6 +111,8 @@ std::string LayoutJson(const NumberFormat& format) {
           ",\"drop\":" + std::to_string(static_cast<int>(form::TextSource::Drop)) +
           ",\"assistive\":" + std::to_string(static_cast<int>(form::TextSource::AssistiveTechnology)) +
           ",\"inputMethod\":" + std::to_string(static_cast<int>(form::TextSource::InputMethod)) + "}";
+  json += ",\"shortcuts\":{\"undo\":" + std::to_string(static_cast<int>(form::Shortcut::Undo)) +
+          ",\"redo\":" + std::to_string(static_cast<int>(form::Shortcut::Redo)) + "}";
   // The list's keys, by the names the browser gives them.
   const auto key = [](form::ListKey k) { return std::to_string(static_cast<int>(k)); };
   json += ",\"listKeys\":{\"ArrowUp\":" + key(form::ListKey::Up) + ",\"ArrowDown\":" + key(form::ListKey::Down) +

@@ -37,6 +37,10 @@ void WebWindow::SelectCountry(int row) {
 
 void WebWindow::BoxChanged(AmountBox box, std::string_view text) {
   (box == AmountBox::Currency ? currencyText_ : euroText_) = text;
+  if (hintBox_ == box && !form::DroppedKeyHintStays(hintPlace_, form::Utf16(text))) {
+    hintBox_.reset();
+    HideHint();
+  }
   Guarded([this, box] {
     box == AmountBox::Currency ? converter_.ConvertCurrencyAmount() : converter_.ConvertEuroAmount();
   });
@@ -49,6 +53,8 @@ KeyOutcome WebWindow::KeyTyped(AmountBox box, char32_t character, form::KeyKind 
   const auto taken = form::TypedKey(character, kind, text, selection, format_);
   if (!taken) {
     if (const auto hint = form::DroppedKeyHint(character, kind, text, selection, format_)) {
+      hintBox_ = box;
+      hintPlace_ = form::DropPlaceOf(text, selection);
       ShowHint(form::BoxOf(box), *hint);
     }
     return KeyOutcome::Dropped;
@@ -74,7 +80,13 @@ void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selec
   }
   if (std::holds_alternative<form::Unchanged>(outcome)) return;
   const auto& insertion = std::get<form::Insertion>(outcome);
-  Replace(box, insertion.text, selection.start + insertion.inserted.size());
+  const std::size_t caret = selection.start + insertion.inserted.size();
+  Replace(box, insertion.text, caret);
+  if (insertion.hint) {  // an input method's character dropped
+    hintBox_ = box;
+    hintPlace_ = form::DropPlaceOf(insertion.text, {caret, 0});
+    ShowHint(form::BoxOf(box), *insertion.hint);
+  }
 }
 
 void WebWindow::Replace(AmountBox box, const std::u16string& text, std::size_t caret) {

@@ -4,6 +4,7 @@
 // run as the desktop programs run them: through the form's entry rules and
 // the converter, any failure shown in the error box.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,8 @@ class WebWindow final : public ConverterView {
   void SelectCountry(int row);
   // The box holds `text` now, changed by the browser (a key it inserted, a
   // deletion, a cut) or here: converts it, as every change of a desktop
-  // box does (a paste of the same text too).
+  // box does (a paste of the same text too), and takes the box's
+  // dropped-key hint away unless it stays (form::DroppedKeyHintStays).
   void BoxChanged(AmountBox box, std::string_view text);
   // A key that types `character` into a box holding `boxText`, in place of
   // `selection` (UTF-16 positions).
@@ -50,6 +52,9 @@ class WebWindow final : public ConverterView {
   void Replace(AmountBox box, const std::u16string& text, std::size_t caret);
 
   NumberFormat format_;
+  // The box whose dropped-key hint shows, and where the drop was.
+  std::optional<AmountBox> hintBox_;
+  form::DropPlace hintPlace_;
   Converter converter_;
   std::string currencyText_, euroText_;
   int selected_ = -1;

@@ -1,6 +1,7 @@
 #include "win32/amount_edit.h"
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <utility>
 #include <variant>
@@ -13,8 +14,6 @@
 
 namespace kalto::win32 {
 namespace {
-
-constexpr UINT_PTR kHintTimer = 1;
 
 std::u16string U16(const std::wstring& text) { return {text.begin(), text.end()}; }
 std::wstring W(const std::u16string& text) { return {text.begin(), text.end()}; }
@@ -38,6 +37,7 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
     case EM_REPLACESEL:
     case WM_CHAR:
+    case WM_IME_CHAR:
     case WM_PASTE:
     case WM_CUT:
     case WM_CLEAR:
@@ -50,6 +50,7 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_KEYDOWN:
       keypadDecimal_ = wParam == VK_DECIMAL;
+      if (wParam == VK_ESCAPE) HideHint();
       // Shift+Insert pastes through the rules, whatever the control would
       // do with it (wine's pastes without WM_PASTE).
       if (wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 && GetKeyState(VK_CONTROL) >= 0) {
@@ -57,14 +58,18 @@ LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_CHAR: return Typed(wParam, lParam);
-    case WM_PASTE: Paste(); return 0;
-    case WM_TIMER:
-      if (wParam == kHintTimer) {
-        HideHint();
-        return 0;
+    case WM_CHAR:
+    case WM_IME_CHAR:  // an input method's characters one by one, which the control would take as they come
+      return Typed(wParam, lParam);
+    case WM_IME_COMPOSITION:
+      // The control would insert the commit itself: it goes through the
+      // rules, and the control keeps only the composition's other work.
+      if ((lParam & GCS_RESULTSTR) != 0) {
+        if (!ErrorBoxShowing()) Insert(CommittedText(), form::TextSource::InputMethod);
+        lParam &= ~static_cast<LPARAM>(GCS_RESULTSTR);
       }
       break;
+    case WM_PASTE: Paste(); return 0;
     case WM_KILLFOCUS: HideHint(); break;
     default: break;
   }
@@ -96,32 +101,48 @@ LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
   const form::Selection selection{start, end - start};
   const auto taken = form::TypedKey(typed, kind, text, selection, format_);
   if (!taken) {
-    if (const auto hint = form::DroppedKeyHint(typed, kind, text, selection, format_)) ShowHint(Wide(*hint));
+    if (const auto hint = form::DroppedKeyHint(typed, kind, text, selection, format_)) {
+      ShowHint(Wide(*hint), form::DropPlaceOf(text, selection));
+    }
     return 0;  // dropped: the box never sees it
   }
   return subclass_.Default(WM_CHAR, *taken, lParam);
 }
 
-void AmountEdit::Paste() {
+void AmountEdit::Paste() { Insert(ClipboardText(edit_), form::TextSource::Paste); }
+
+void AmountEdit::Insert(const std::wstring& incoming, form::TextSource source) {
   if ((GetWindowLongW(edit_, GWL_STYLE) & ES_READONLY) != 0) return;
   DWORD start = 0, end = 0;
   SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const auto outcome = form::InsertText(U16(WindowText(edit_)), {start, end - start}, U16(ClipboardText(edit_)),
-                                        form::TextSource::Paste, format_);
+  const auto outcome = form::InsertText(U16(WindowText(edit_)), {start, end - start}, U16(incoming), source, format_);
   if (const auto* refusal = std::get_if<form::Refusal>(&outcome)) {
     refused_(refusal->message);
     return;
   }
   if (std::holds_alternative<form::Unchanged>(outcome)) return;
-  const std::wstring piece = W(std::get<form::Insertion>(outcome).inserted);
+  const auto& insertion = std::get<form::Insertion>(outcome);
+  const std::wstring piece = W(insertion.inserted);
   SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(piece.c_str()));
+  if (insertion.hint) {
+    ShowHint(Wide(*insertion.hint), form::DropPlaceOf(insertion.text, {start + insertion.inserted.size(), 0}));
+  }
 }
 
-// Above the box, in the system's tooltip, until some time after the last
-// dropped key; screen readers read a tooltip as it shows, so the same hint
-// again only restarts its time.
-void AmountEdit::ShowHint(const std::wstring& text) {
-  SetTimer(edit_, kHintTimer, form::kDroppedKeyHintMs, nullptr);
+std::wstring AmountEdit::CommittedText() const {
+  HIMC context = ImmGetContext(edit_);
+  if (context == nullptr) return {};
+  const LONG bytes = ImmGetCompositionStringW(context, GCS_RESULTSTR, nullptr, 0);
+  std::wstring text(bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(wchar_t) : 0, L'\0');
+  if (bytes > 0) ImmGetCompositionStringW(context, GCS_RESULTSTR, text.data(), static_cast<DWORD>(bytes));
+  ImmReleaseContext(edit_, context);
+  return text;
+}
+
+// Above the box, in the system's tooltip; screen readers read a tooltip as
+// it shows, so the same hint again only moves its place.
+void AmountEdit::ShowHint(const std::wstring& text, form::DropPlace place) {
+  hintPlace_ = std::move(place);
   if (hintShown_ && text == hintText_) return;
   if (hint_ == nullptr) {
     hint_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
@@ -160,8 +181,11 @@ void AmountEdit::WindowMoved() {
   if (hintShown_) PlaceHint();
 }
 
+void AmountEdit::TextChanged() {
+  if (hintShown_ && !form::DroppedKeyHintStays(hintPlace_, U16(WindowText(edit_)))) HideHint();
+}
+
 void AmountEdit::HideHint() {
-  KillTimer(edit_, kHintTimer);
   hintShown_ = false;
   if (hint_ == nullptr) return;
   TTTOOLINFOW tool{};

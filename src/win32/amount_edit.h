@@ -5,9 +5,10 @@
 // among the dropped); the keypad's decimal key types the separator; a paste
 // (the context menu, Shift+Insert) is taken up to its first line break, or
 // refused whole with the error box when the box would grow too long; the
-// other decimal mark or a sign, dropped, shows a hint above the box until
-// 2.5 s after the last dropped key or the box loses the focus (to the
-// error box too). Nothing changes the box while the error box shows.
+// other decimal mark, a sign or any other printable character, dropped,
+// shows a hint above the box while it holds what the drop left
+// (form::DroppedKeyHintStays), until Escape or the box loses the focus (to
+// the error box too). Nothing changes the box while the error box shows.
 
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "conversion/number_format.h"
+#include "form/entry_rules.h"
 #include "win32/subclass.h"
 
 namespace kalto::win32 {
@@ -32,12 +34,18 @@ class AmountEdit {
 
   // The window moved: the hint follows it.
   void WindowMoved();
+  // The box's text changed (EN_CHANGE): the hint goes unless it stays.
+  void TextChanged();
 
  private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Typed(WPARAM character, LPARAM lParam);
   void Paste();
-  void ShowHint(const std::wstring& text);
+  // `incoming` in place of the selection, through the rules for `source`.
+  void Insert(const std::wstring& incoming, form::TextSource source);
+  // An input method's commit, as its composition ends.
+  std::wstring CommittedText() const;
+  void ShowHint(const std::wstring& text, form::DropPlace place);
   void HideHint();
   void PlaceHint();
 
@@ -50,6 +58,7 @@ class AmountEdit {
   // holds it (the edit control keeps one step, and a second undo redoes).
   std::optional<std::wstring> undone_;
   std::wstring hintText_;
+  form::DropPlace hintPlace_;
   bool hintShown_ = false;
   Subclass subclass_;
 };

@@ -64,6 +64,7 @@ class ModelWindow : public ConverterView {
     using Kind = scenarios::Step::Kind;
     std::string* box = step.control == "EditDevise" ? &currency_ : step.control == "EditEuro" ? &euro_ : nullptr;
     // A select-all step selects a box's text until a key replaces it.
+    const bool over = selected_ == box;
     if (step.kind != Kind::Type) selected_ = step.kind == Kind::SelectAll ? box : nullptr;
     switch (step.kind) {
       case Kind::Select:
@@ -78,6 +79,13 @@ class ModelWindow : public ConverterView {
         clipboard_ = step.text;
         const std::u16string now = Utf16(*box);
         const auto outcome = form::InsertText(now, {0, now.size()}, Utf16(step.text), form::TextSource::Paste, format_);
+        if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
+        break;
+      }
+      case Kind::Commit: {
+        const std::u16string now = Utf16(*box);
+        const form::Selection selection = over ? form::Selection{0, now.size()} : form::Selection{now.size(), 0};
+        const auto outcome = form::InsertText(now, selection, Utf16(step.text), form::TextSource::InputMethod, format_);
         if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
         break;
       }

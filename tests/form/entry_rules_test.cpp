@@ -102,6 +102,24 @@ TEST(DroppedKeyHint, ForEveryPrintableCharacterDropped) {
   EXPECT_EQ(DroppedKeyHint(',', KeyKind::Main, u"1,2", {1, 2}, kComma), std::nullopt);  // taken over the selection
 }
 
+TEST(DroppedKeyHintStays, WhileTheBoxHoldsWhatTheDropLeftTypedOnAtItsPlace) {
+  const DropPlace afterNineteen = DropPlaceOf(u"19", {2, 0});  // "19", then a dropped ','
+  EXPECT_TRUE(DroppedKeyHintStays(afterNineteen, u"19"));
+  EXPECT_TRUE(DroppedKeyHintStays(afterNineteen, u"1999"));
+  EXPECT_FALSE(DroppedKeyHintStays(afterNineteen, u"1"));     // erased back past it
+  EXPECT_FALSE(DroppedKeyHintStays(afterNineteen, u"2999"));  // edited before it
+  EXPECT_FALSE(DroppedKeyHintStays(afterNineteen, u""));
+  const DropPlace inSelection = DropPlaceOf(u"12,5", {2, 2});  // ",5" selected, a '.' dropped
+  EXPECT_TRUE(DroppedKeyHintStays(inSelection, u"127"));
+  const DropPlace beforeFive = DropPlaceOf(u"125", {2, 0});
+  EXPECT_TRUE(DroppedKeyHintStays(beforeFive, u"1205"));
+  EXPECT_FALSE(DroppedKeyHintStays(beforeFive, u"12"));  // edited after it
+  const DropPlace first = DropPlaceOf(u"5", {0, 0});     // a sign dropped before "5"
+  EXPECT_TRUE(DroppedKeyHintStays(first, u"25"));
+  EXPECT_FALSE(DroppedKeyHintStays(first, u"6"));
+  EXPECT_FALSE(DroppedKeyHintStays(DropPlaceOf(u"11", {1, 0}), u"1"));  // shorter than what is kept
+}
+
 TEST(ShortcutOf, TheEditingShortcutsAndNothingElse) {
   EXPECT_EQ(ShortcutOf(0x03, false), Shortcut::Copy);
   EXPECT_EQ(ShortcutOf(0x18, false), Shortcut::Cut);
@@ -142,6 +160,17 @@ TEST(InsertText, OnePieceUpToItsFirstLineBreakInPlaceOfTheSelection) {
     EXPECT_EQ(std::get<Insertion>(outcome).inserted, c.inserted) << Narrow(c.incoming);
     EXPECT_EQ(std::get<Insertion>(outcome).text, c.text) << Narrow(c.incoming);
   }
+}
+
+TEST(InsertText, AnInputMethodsFirstDroppedCharacterHasItsHint) {
+  const auto hint = [](const std::u16string& box, Selection selection, const std::u16string& commit,
+                       const NumberFormat& format) {
+    return std::get<Insertion>(InsertText(box, selection, commit, TextSource::InputMethod, format)).hint;
+  };
+  EXPECT_EQ(hint(u"", {}, u"3,4,5 x", kComma), "A second ',' cannot be typed: the amount has one already.");
+  EXPECT_EQ(hint(u"1", {1, 0}, u".5", kComma), "The decimal separator is ','.");  // ibus's '.' under a comma
+  EXPECT_EQ(hint(u"", {}, u"\u22125", kPoint), "A sign cannot be typed: '\u2212' was dropped.");
+  EXPECT_EQ(hint(u"12,5", {2, 2}, u",7", kComma), std::nullopt);  // the separator over the selected one
 }
 
 TEST(InsertText, APieceThatBringsNothingChangesNothing) {

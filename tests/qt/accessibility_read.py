@@ -197,10 +197,8 @@ for _ in range(3):
     if wait_for(lambda: any(event[0] == "object:state-changed:focused" for event in heard), 2):
         break
 check("a screen reader's listener hears Kalto", any(event[0] == "object:state-changed:focused" for event in heard))
-typing_began = time.time()
 typing = subprocess.Popen(["xdotool", "type", "--delay", "120", "12...5678"])
 check("the hint shows", wait_for(lambda: len(our_windows()) == 1))
-shown_at = time.time()
 tip = our_windows()[0] if our_windows() else "0"
 typing.wait()
 check("the box's description tells the mark (%r)" % description(euro_box), description(euro_box) == hint)
@@ -212,35 +210,22 @@ tip_rect = geometry(tip)
 check("the hint covers neither the box nor its result (%r)" % (tip_rect,),
       tip_rect is not None and not overlaps(tip_rect, extents(euro_box))
       and not overlaps(tip_rect, extents(result_label)))
-wait_for(lambda: our_windows() == [], 10)
-gone_at = time.time()
-print("the hint showed %.2f s from the first dropped key, typing at 60 ms a key" % (gone_at - shown_at))
-# Seen from outside only this bound holds on a busy machine: the last
-# dropped key reached Kalto after the typing began.
-check("it stays 2.5 s after the last dropped key (gone %.2f s after the typing began)" % (gone_at - typing_began),
-      gone_at - typing_began >= 2.5)
-check("and goes with its description", wait_for(lambda: description(euro_box) == ""))
+subprocess.run(["xdotool", "key", "Escape"], check=True)
+check("Escape takes it away", wait_for(lambda: our_windows() == [], 10))
+check("and its description", wait_for(lambda: description(euro_box) == ""))
 listener.terminate()
 listener.wait()
 shows = [event for event in heard if len(event) == 4 and event[1] == "tool tip" and event[2] == hint and event[3] == "1"]
 check("a screen reader hears the tooltip once for the three dropped points (%r)" % heard, len(shows) == 1)
 
-# The hint follows the window when it moves (one more try whenever a slow
-# machine let it go before the move was seen).
+# The hint follows the window when it moves.
+subprocess.run(["xdotool", "type", "."], check=True)
 moved = False
-for _ in range(3):
-    subprocess.run(["xdotool", "type", "."], check=True)
-    if not wait_for(lambda: len(our_windows()) == 1):
-        break
+if wait_for(lambda: len(our_windows()) == 1):
     tip = our_windows()[0]
     before, window_before = geometry(tip), geometry(main_window)
     subprocess.run(["xdotool", "windowmove", main_window, str(window_before[0] + 40), str(window_before[1] + 30)])
-    followed = lambda: (geometry(tip) is None or our_windows() == []
-                        or geometry(tip)[:2] == (before[0] + 40, before[1] + 30))
-    wait_for(followed)
-    moved = our_windows() != [] and geometry(tip)[:2] == (before[0] + 40, before[1] + 30)
-    if moved or our_windows() != []:
-        break
+    moved = wait_for(lambda: our_windows() == [tip] and geometry(tip)[:2] == (before[0] + 40, before[1] + 30))
 check("the hint follows the window", moved)
 
 # A result's menu copies its amount without the unit.

@@ -3,6 +3,7 @@
 // Shift+Insert, the error boxes recorded.
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <ostream>
@@ -41,6 +42,12 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         break;
       }
       case Step::Kind::Paste: Paste(edit(step.control.c_str()), given); break;
+      case Step::Kind::Commit: {
+        QInputMethodEvent commit;
+        commit.setCommitString(given);
+        QApplication::sendEvent(edit(step.control.c_str()), &commit);
+        break;
+      }
       case Step::Kind::Clear:
         edit(step.control.c_str())->selectAll();
         QTest::keyClick(edit(step.control.c_str()), Qt::Key_Delete);
@@ -60,6 +67,13 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         EXPECT_EQ(hint->text().toStdString(), step.text) << "line " << step.line;
         break;
       }
+      case Step::Kind::NoHint:
+        for (const char* box : {"EditDevise", "EditEuro"}) {
+          const auto* hint = edit(box)->findChild<QLabel*>("separatorHint");
+          EXPECT_TRUE(hint == nullptr || !hint->isVisible()) << "line " << step.line << ": " << box << "'s hint shows";
+        }
+        break;
+      case Step::Kind::Wait: QTest::qWait(step.seconds * 1000); break;
       case Step::Kind::Name:
       case Step::Kind::Description: {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(control(step.control.c_str()));
@@ -81,12 +95,14 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
   // A key as a keyboard delivers it to the box: printable ASCII through
   // QTest's key map, backspace and Return as their keys, Ctrl and a letter
   // for its control character, other characters (Escape, letters beyond
-  // ASCII) as a key with that text.
+  // ASCII) as a key with that text; Escape as its key.
   static void TypeKey(QLineEdit* box, QChar c) {
     if (c == u'\b') {
       QTest::keyClick(box, Qt::Key_Backspace);
     } else if (c >= u' ' && c < u'\x7f') {
       QTest::keyClick(box, static_cast<char>(c.unicode()));
+    } else if (c == u'\x1b') {
+      QTest::keyClick(box, Qt::Key_Escape);
     } else if (c >= u'\x01' && c <= u'\x1a' && c != u'\t' && c != u'\n' && c != u'\r') {
       // Ctrl and a letter, as a keyboard delivers it.
       QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 1), Qt::ControlModifier, QString(c));

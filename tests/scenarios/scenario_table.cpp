@@ -101,7 +101,7 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     }
     if (scenarios.empty()) Malformed(number, "a step before the first scenario");
     Scenario& scenario = scenarios.back();
-    Step step{Kind::Expect, {}, {}, -1, number};
+    Step step{Kind::Expect, {}, {}, -1, 0, number};
     if (verb == "separator") {
       const std::string mark = reader.Word();
       if (mark != "," && mark != ".") Malformed(number, "the separator is \",\" or \".\"");
@@ -110,8 +110,11 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     } else if (verb == "select") {
       step.kind = Kind::Select;
       step.country = std::stoi(reader.Word());
-    } else if (verb == "type" || verb == "keypad" || verb == "paste") {
-      step.kind = verb == "type" ? Kind::Type : verb == "keypad" ? Kind::Keypad : Kind::Paste;
+    } else if (verb == "type" || verb == "keypad" || verb == "paste" || verb == "commit") {
+      step.kind = verb == "type"     ? Kind::Type
+                  : verb == "keypad" ? Kind::Keypad
+                  : verb == "paste"  ? Kind::Paste
+                                     : Kind::Commit;
       step.control = reader.Word();
       step.text = reader.Text();
     } else if (verb == "clear" || verb == "select-all") {
@@ -127,8 +130,11 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     } else if (verb == "error") {
       step.kind = Kind::Error;
       step.text = reader.Text();
-    } else if (verb == "no-error") {
-      step.kind = Kind::NoError;
+    } else if (verb == "no-error" || verb == "no-hint") {
+      step.kind = verb == "no-error" ? Kind::NoError : Kind::NoHint;
+    } else if (verb == "wait") {
+      step.kind = Kind::Wait;
+      step.seconds = std::stoi(reader.Word());
     } else {
       Malformed(number, "unknown step \"" + verb + "\"");
     }

@@ -16,10 +16,13 @@ struct Step {
     Type,         // each character of `text` typed as a key into `control`; "\b" is backspace
     Keypad,       // the keypad's decimal key in `control`, its layout typing `text`
     Paste,        // select all of `control`, then paste `text`
+    Commit,       // an input method commits `text` into `control`, over its selection
     Clear,        // select all of `control`, then Delete
     SelectAll,    // select all of `control`, as Tab into it does
     Expect,       // `control` (a label or a box) shows `text`
-    Hint,         // the box `control` shows the hint `text` for the key just typed
+    Hint,         // the box `control` shows the dropped-key hint `text`
+    NoHint,       // no dropped-key hint shows
+    Wait,         // the user looks away for `seconds`
     Name,         // assistive technology reads `control`'s name as `text`
     Description,  // assistive technology reads `control`'s description as `text`
     Error,        // the oldest error box not yet checked shows `text`
@@ -29,6 +32,7 @@ struct Step {
   std::string control;  // an object name: "EditDevise", "LabelResultat1" ...
   std::string text;     // UTF-8
   int country = -1;
+  int seconds = 0;
   int line = 0;  // in the table, for messages
 };
 

@@ -21,10 +21,13 @@ std::string_view KindName(kalto::scenarios::Step::Kind kind) {
     case Kind::Type: return "type";
     case Kind::Keypad: return "keypad";
     case Kind::Paste: return "paste";
+    case Kind::Commit: return "commit";
     case Kind::Clear: return "clear";
     case Kind::SelectAll: return "select-all";
     case Kind::Expect: return "expect";
     case Kind::Hint: return "hint";
+    case Kind::NoHint: return "no-hint";
+    case Kind::Wait: return "wait";
     case Kind::Name: return "name";
     case Kind::Description: return "description";
     case Kind::Error: return "error";
@@ -46,7 +49,8 @@ int main() {
       for (const auto& step : scenario.steps) {
         json += std::string(first ? "" : ",") + "{\"kind\":" + JsonString(KindName(step.kind)) +
                 ",\"control\":" + JsonString(step.control) + ",\"text\":" + JsonString(step.text) +
-                ",\"country\":" + std::to_string(step.country) + ",\"line\":" + std::to_string(step.line) + "}";
+                ",\"country\":" + std::to_string(step.country) + ",\"seconds\":" + std::to_string(step.seconds) +
+                ",\"line\":" + std::to_string(step.line) + "}";
         first = false;
       }
       json += "]}";

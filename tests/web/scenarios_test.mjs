@@ -85,6 +85,11 @@ class Player {
         await this.focusBox(step.control);
         await page.keypad(step.text);
         break;
+      case 'commit':
+        await this.collectErrors();
+        await this.focusBox(step.control);
+        await page.commit(step.text);
+        break;
       case 'paste':
         await this.collectErrors();
         await page.setClipboard(step.text);
@@ -114,6 +119,14 @@ class Player {
         if (hint !== step.text) throw new Error(`${where}: the hint is ${JSON.stringify(hint)}, not ${JSON.stringify(step.text)}`);
         break;
       }
+      case 'no-hint': {
+        const hidden = await page.evaluate(() => document.getElementById('keyHint').hidden);
+        if (!hidden) throw new Error(`${where}: a hint shows`);
+        break;
+      }
+      case 'wait':
+        await new Promise((resolve) => { setTimeout(resolve, step.seconds * 1000); });
+        break;
       case 'name':
       case 'description': {
         let read;
@@ -153,7 +166,15 @@ await runChecks(table.map((scenario) => [scenario.name, async () => {
   const page = await openWindow(browser, `${server.url}?separator=${encodeURIComponent(scenario.separator)}`);
   try {
     const player = new Player(page);
-    for (const step of scenario.steps) await player.play(step);
+    for (const step of scenario.steps) {
+      try {
+        await player.play(step);
+      } catch (error) {
+        if (!(error instanceof EngineUnsupported)) throw error;
+        console.log(`     line ${step.line} and the rest of the scenario not played in ${engine}: ${error.message}`);
+        return;
+      }
+    }
     await player.play({ kind: 'no-error', line: 'end' });
     if (page.problems.length) throw new Error(page.problems.join('\n'));
   } finally {

@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <imm.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,7 @@
 #include "form/layout.h"
 #include "paint_pending.h"
 #include "scenario_table.h"
+#include "win32/amount_edit.h"
 #include "win32/control_ids.h"
 #include "win32/wide_text.h"
 
@@ -195,8 +197,9 @@ class Program {
   }
 
   // A key that types `character`, whatever key of whatever layout gives it
-  // (a key press that translates into nothing, then the character).
-  static void Type(HWND window, wchar_t character) { Type(window, 0, character); }
+  // (a key press that translates into nothing, then the character; Escape
+  // with its own key).
+  static void Type(HWND window, wchar_t character) { Type(window, character == L'\x1b' ? VK_ESCAPE : 0, character); }
 
   // The key `virtualKey` typing `character`: the key press marked so that
   // no layout translates it (the scan code's key-up bit), then the character.
@@ -277,6 +280,11 @@ class Player {
         if (target != selected) Focus(target);
         for (const wchar_t c : text) Program::Type(target, c);
         break;
+      case Step::Kind::Commit:
+        // As an input method that ends its composition delivers it.
+        if (target != selected) Focus(target);
+        for (const wchar_t c : text) PostMessageW(target, WM_IME_CHAR, c, 1);
+        break;
       case Step::Kind::Keypad:
         Focus(target);
         Program::Type(target, VK_DECIMAL, text.empty() ? L'.' : text[0]);
@@ -336,6 +344,21 @@ class Player {
         Check(same, where + ": the hint '" + step.text + "' shows ('" + shown + "')");
         break;
       }
+      case Step::Kind::NoHint: {
+        const bool gone = WaitFor(
+            [&] {
+              for (HWND tip : program_.Tooltips()) {  // a box's own: the dropped-key hint
+                HWND owner = GetWindow(tip, GW_OWNER);
+                if (owner == program_.control(ControlId::EditDevise) || owner == program_.control(ControlId::EditEuro))
+                  return false;
+              }
+              return true;
+            },
+            3);
+        Check(gone, where + ": no hint shows");
+        break;
+      }
+      case Step::Kind::Wait: Sleep(static_cast<DWORD>(step.seconds) * 1000); break;
       case Step::Kind::Name: {
         const std::string name = TextOf(target);  // a control's window text names it
         Check(name == step.text, where + ": " + step.control + " is named '" + name + "'");
@@ -817,6 +840,46 @@ int StartAndClose(const std::wstring& kalto) {
 
 // An executable's version block: its operating system field (FileOS) and
 // the original file name it gives.
+// An input method's commit, as Windows' own input method context sends
+// it (the composition's result in WM_IME_COMPOSITION), into an entry box of
+// this process's own: judged over the selection, a dropped sign told.
+int CheckInputMethodCommit() {
+  HWND edit = CreateWindowExW(0, L"EDIT", L"12,5", WS_POPUP | WS_VISIBLE | ES_AUTOHSCROLL, 100, 100, 120, 24, nullptr,
+                              nullptr, nullptr, nullptr);
+  const kalto::NumberFormat comma{','};
+  std::vector<std::string> refused;
+  {
+    kalto::win32::AmountEdit box(edit, comma, [&](const std::string& message) { refused.push_back(message); });
+    SetForegroundWindow(edit);
+    SetFocus(edit);
+    const auto commit = [&](const std::wstring& text) {
+      HIMC context = ImmGetContext(edit);
+      ImmSetOpenStatus(context, TRUE);
+      ImmSetCompositionStringW(context, SCS_SETSTR, const_cast<wchar_t*>(text.c_str()),
+                               static_cast<DWORD>(text.size() * sizeof(wchar_t)), nullptr, 0);
+      ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+      ImmReleaseContext(edit, context);
+      for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) DispatchMessageW(&message);
+    };
+    SendMessageW(edit, EM_SETSEL, 2, 4);
+    commit(L",7");
+    Check(TextOf(edit) == "12,7", "an input method's ',7' over the selected ',5' of '12,5' (" + TextOf(edit) + ")");
+    commit(
+        L"\u2212"
+        L"5");
+    std::string hint;
+    for (HWND tip = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); tip != nullptr;
+         tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr)) {
+      if (GetWindow(tip, GW_OWNER) == edit && IsWindowVisible(tip)) hint = TextOf(tip);
+    }
+    Check(TextOf(edit) == "12,75" && hint == "A sign cannot be typed: '\xe2\x88\x92' was dropped.",
+          "an input method's minus sign is dropped with its hint (" + TextOf(edit) + ", '" + hint + "')");
+  }
+  DestroyWindow(edit);
+  Check(refused.empty(), "an input method's commit brings no error box");
+  return failed == 0 ? 0 : 1;
+}
+
 int PrintVersion(const std::wstring& path) {
   std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), nullptr));
   void* fixed = nullptr;
@@ -855,10 +918,11 @@ int wmain(int argc, wchar_t** argv) {
     return WaitFor([] { return FindWindowW(kalto::win32::kMainWindowClass, nullptr) != nullptr; }, 20) ? 0 : 1;
   }
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
-                     : mode == L"paths"   ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1])
-                     : mode == L"frames"  ? CheckFrames(argv[1], _wtoi(argv[3]))
-                     : mode == L"labels"  ? CheckLabelsWhole(argv[1], _wtoi(argv[3]))
-                                          : StartAndClose(argv[1]);
+                     : mode == L"paths"
+                         ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1]) | CheckInputMethodCommit()
+                     : mode == L"frames" ? CheckFrames(argv[1], _wtoi(argv[3]))
+                     : mode == L"labels" ? CheckLabelsWhole(argv[1], _wtoi(argv[3]))
+                                         : StartAndClose(argv[1]);
   std::printf("%d passed, %d failed\n", passed, failed);
   return status;
 }

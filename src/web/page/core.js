@@ -51,5 +51,6 @@ export const copiedAmount = (resultText) =>
   core.UTF8ToString(withText(resultText, (text) => core._kalto_copied_amount(text)));
 
 export const pictureDrawing = () => core._kalto_picture_drawing(devicePixelRatio);
+export const shortcutOf = (character, shift) => core._kalto_shortcut_of(character, shift ? 1 : 0);
 export const listKeyRow = (key, selected, rows, pageRows) => core._kalto_list_key_row(key, selected, rows, pageRows);
 export const transparentPixel = (width, height) => core._kalto_transparent_pixel(width, height);

@@ -6,7 +6,6 @@ import { layout } from './table.js';
 const hoverHint = document.getElementById('hoverHint');
 const keyHint = document.getElementById('keyHint');
 let hoverTimer = 0;
-let keyHintTimer = 0;
 let keyHintBox = null;  // the box whose hint shows
 
 // Shows a hint or the menu at (x, y), kept within the viewport.
@@ -62,13 +61,11 @@ export function wireHoverHint(element, text) {
 }
 
 // Why a key was dropped: above the box, clear of the amount and its result,
-// until some time after the last dropped key, whatever is typed between.
-// The same hint again only restarts its time: a live region would read it
-// out at every repeated key.
+// while the box holds what the drop left (the core says when it goes), or
+// until Escape or the box loses the focus. The same hint again changes
+// nothing: a live region would read it out at every repeated key.
 export function showKeyHint(box, text) {
   if (document.getElementById('errorBox').open) return;
-  clearTimeout(keyHintTimer);
-  keyHintTimer = setTimeout(hideKeyHint, layout.droppedKeyHintMs);
   if (!keyHint.hidden && keyHint.textContent === text && keyHintBox === box) return;
   keyHintBox = box;
   keyHint.textContent = text;
@@ -82,6 +79,5 @@ export function placeKeyHint() {
 }
 
 export function hideKeyHint() {
-  clearTimeout(keyHintTimer);
   if (!keyHint.hidden) keyHint.hidden = true;
 }

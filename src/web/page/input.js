@@ -3,8 +3,8 @@
 // drops), each given to the entry rules before the box changes.
 
 import { layout } from './table.js';
-import { boxChanged, keyTyped, listKeyRow, selectCountry, textArrived } from './core.js';
-import { hideHoverHint } from './hints.js';
+import { boxChanged, keyTyped, listKeyRow, selectCountry, shortcutOf, textArrived } from './core.js';
+import { hideHoverHint, hideKeyHint } from './hints.js';
 
 let selectedRow = -1;
 
@@ -44,6 +44,17 @@ export function wireBox(box) {
 
   box.addEventListener('keydown', (event) => {
     if (event.isComposing) return;
+    if (event.key === 'Escape') hideKeyHint();
+    // Undo and redo by the rule that names the editing shortcuts: Ctrl+Y
+    // too, which browsers on Linux leave undone, and in WebKitGTK, which
+    // leaves Ctrl+Z to its host.
+    const shortcut = event.ctrlKey && !event.altKey && /^[a-z]$/i.test(event.key)
+      ? shortcutOf(event.key.toUpperCase().charCodeAt(0) - 64, event.shiftKey) : null;
+    if (shortcut === layout.shortcuts.undo || shortcut === layout.shortcuts.redo) {
+      event.preventDefault();
+      document.execCommand(shortcut === layout.shortcuts.undo ? 'undo' : 'redo');
+      return;
+    }
     // The keypad's decimal key types the separator whatever mark its
     // layout gives: the core sets the box.
     if (event.code === 'NumpadDecimal' && [...event.key].length === 1) {
@@ -94,4 +105,5 @@ export function wireBox(box) {
   });
 
   box.addEventListener('drop', () => hideHoverHint());
+  box.addEventListener('blur', hideKeyHint);  // one hint at a time, as on the desktop
 }

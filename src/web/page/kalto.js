@@ -5,7 +5,7 @@
 
 import { pictureDrawing, startCore } from './core.js';
 import { showError, wireBoxCopy, wireCopy, wireCopyMenu, wireErrorBox } from './dialogs.js';
-import { hideHoverHint, placeKeyHint, showKeyHint, wireHoverHint } from './hints.js';
+import { hideHoverHint, hideKeyHint, placeKeyHint, showKeyHint, wireHoverHint } from './hints.js';
 import { wireBox, wireTree } from './input.js';
 import { layout } from './table.js';
 import { buildWindow, byName, controls, formElement } from './window.js';
@@ -19,6 +19,7 @@ const page = {
   showHint(id, text) {
     showKeyHint(controls[id], text);
   },
+  hideHint: hideKeyHint,
   showBackground() {
     formElement.classList.add('background');
   },

@@ -1,6 +1,7 @@
 // Chromium: Debian's chromium, headless, driven by playwright-core over the
-// DevTools protocol, which also gives the keypad's key of any layout, the
-// accessibility tree, touch screens and the install check.
+// DevTools protocol, which also gives the keypad's key of any layout, an
+// input method's composition, the accessibility tree, touch screens and the
+// install check.
 
 import { require } from '../browser.mjs';
 import { DriverPage } from './driver_page.mjs';
@@ -31,6 +32,14 @@ class ChromiumPage extends DriverPage {
       const key = { key: mark, code: 'NumpadDecimal', windowsVirtualKeyCode: 110, location: 3 };
       await client.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key, text: mark, unmodifiedText: mark });
       await client.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+    });
+  }
+
+  // An input method's composition of `text`, then its commit.
+  async commit(text) {
+    await this.devTools(async (client) => {
+      await client.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await client.send('Input.insertText', { text });
     });
   }
 

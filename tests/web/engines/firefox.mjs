@@ -45,6 +45,7 @@ class FirefoxPage extends DriverPage {
   }
 
   async keypad(mark) { pressKeypadDecimal(mark); }
+  async commit() { throw new EngineUnsupported('Firefox over BiDi has no input method to drive'); }
 
   async accessible(id, property) {
     throw new EngineUnsupported(`BiDi reads no accessible ${property}; only finds elements by name and role`);

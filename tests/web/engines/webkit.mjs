@@ -140,6 +140,7 @@ class WebKitPage {
   }
 
   async keypad(mark) { pressKeypadDecimal(mark); }
+  async commit() { throw new EngineUnsupported('WebKitWebDriver has no input method to drive'); }
 
 
   async setClipboard(text) {
