@@ -18,8 +18,8 @@ using detail::DecimalForm;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int DigitValue(char c) { return c - '0'; }
 
-[[noreturn]] void NotANumber(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+[[noreturn]] void NotANumber(std::string_view text, std::size_t strayAt = EConvertError::kNoStray) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value", strayAt);
 }
 
 // Writes `count` digits of `digits` from position `from`, "0" where the
@@ -81,7 +81,7 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
       ++fractionDigits;
     }
   }
-  if (!mantissaSeen) NotANumber(text);
+  if (!mantissaSeen) NotANumber(text, i < end ? i : EConvertError::kNoStray);
   if (!inexact) accumulator = Extended::FromInteger(exact);
 
   std::int64_t exponent = 0;
@@ -91,9 +91,12 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
     if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
     while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + DigitValue(text[i++]);
     if (exponentNegative) exponent = -exponent;
+    if (i < end && IsDigit(text[i])) NotANumber(text);  // an exponent out of any range
   }
+  // A blank before more text is where the number stops.
+  const std::size_t blanks = i;
   skipBlanks();
-  if (i != end) NotANumber(text);
+  if (i != end) NotANumber(text, i > blanks ? blanks : i);
 
   const Extended value = detail::ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
   if (value.IsInfinite()) NotANumber(text);

@@ -22,8 +22,10 @@ namespace kalto {
 // 10^(exponent - fraction digits) (power-of-ten scaling, every step rounded to
 // nearest extended); a scale of -5120 or less gives zero; "-" negates last.
 // Fails with EConvertError "'<text>' is not a valid floating point value"
-// (the whole text, unchanged) when the text has another shape or any step
-// passes the largest extended value. Linear in the length.
+// (the whole text, unchanged) when the text has another shape, its stray
+// character where the shape breaks (a blank before more text, the second
+// separator, the other mark, a sign or an "E" out of place, a letter), or
+// when any step passes the largest extended value. Linear in the length.
 //   "12,5", " +12,5 ", "0012,500" -> 12.5      ","     -> 0
 //   "1,5e+3" -> 1500    "1E" -> 1    "1E600" -> about 1e600
 //   "", "1 000", "12a", "1.5", "1E5000"  -> EConvertError

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "conversion/exceptions.h"
+#include "form/texts.h"
 #if __has_include(<cxxabi.h>)
 #include <cxxabi.h>
 #endif
@@ -25,6 +26,12 @@ std::string FailureKind(const std::exception& failure) {
 std::string FailureMessage(const std::exception& failure) {
   const auto* own = dynamic_cast<const Exception*>(&failure);
   return own != nullptr ? own->Message() : failure.what();
+}
+
+std::string DisplayedFailureText(const std::exception& failure) {
+  const auto* notANumber = dynamic_cast<const EConvertError*>(&failure);
+  return DisplayedErrorText(FailureMessage(failure),
+                            notANumber != nullptr ? notANumber->StrayAt() : EConvertError::kNoStray);
 }
 
 std::string ApplicationErrorText(const std::exception& failure, std::string_view module) {

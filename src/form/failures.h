@@ -18,6 +18,10 @@ std::string FailureKind(const std::exception& failure);
 // bytes and all; what() for any other.
 std::string FailureMessage(const std::exception& failure);
 
+// The error box's text for a failure (texts.h's DisplayedErrorText of its
+// message), a shortened one naming where a text that is no number breaks.
+std::string DisplayedFailureText(const std::exception& failure);
+
 // The text of the box shown when the program fails before its window runs
 // (its caption is texts.h's kApplicationErrorCaption): the kind and the
 // module, then the message with a full stop unless it ends with one.

@@ -55,15 +55,10 @@ std::vector<std::string_view> Characters(std::string_view text) {
   return characters;
 }
 
-bool PartOfANumber(std::string_view character) {
-  return (character.size() == 1 &&
-          std::string_view("0123456789+-.,eE ").find(character[0]) != std::string_view::npos) ||
-         character == "\u066B";  // the Arabic decimal separator
-}
-
 // What the note of a shortened message says of the amount in quotes of a
-// conversion's message (the whole message when it has none).
-std::string ShortenedNote(std::string_view message) {
+// conversion's message (the whole message when it has none), and of its
+// character at byte `strayAt`.
+std::string ShortenedNote(std::string_view message, std::size_t strayAt) {
   constexpr std::string_view kTail = "' is not a valid floating point value";
   std::string_view amount = message;
   if (message.size() >= kTail.size() + 1 && message.front() == '\'' && message.ends_with(kTail)) {
@@ -71,7 +66,9 @@ std::string ShortenedNote(std::string_view message) {
   }
   const std::vector<std::string_view> characters = Characters(amount);
   std::string note = "(Shortened: the amount has " + std::to_string(characters.size()) + " characters";
-  const auto stray = std::find_if_not(characters.begin(), characters.end(), PartOfANumber);
+  const auto stray = std::find_if(characters.begin(), characters.end(), [&](std::string_view character) {
+    return static_cast<std::size_t>(character.data() - amount.data()) == strayAt;
+  });
   if (stray != characters.end()) {
     note += "; the first that is no part of a number is '" + Visible(*stray) + "', at position " +
             std::to_string(stray - characters.begin() + 1);
@@ -128,7 +125,7 @@ std::string ErrorBoxText(std::string_view message) {
   return Visible(text);
 }
 
-std::string DisplayedErrorText(std::string_view message) {
+std::string DisplayedErrorText(std::string_view message, std::size_t strayAt) {
   const std::vector<std::string_view> characters = Characters(message);
   if (characters.size() <= 2 * kKeptEnds + 1) return BrokenLines(ErrorBoxText(message));
   // Where the head's last character ends and the tail's first begins.
@@ -137,7 +134,7 @@ std::string DisplayedErrorText(std::string_view message) {
   };
   const std::string kept = ErrorBoxText(std::string(message.substr(0, offset(kKeptEnds))) + " \u2026 " +
                                         std::string(message.substr(offset(characters.size() - kKeptEnds))));
-  return BrokenLines(kept) + "\n" + ShortenedNote(message);
+  return BrokenLines(kept) + "\n" + ShortenedNote(message, strayAt);
 }
 
 }  // namespace kalto::form

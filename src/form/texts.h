@@ -78,15 +78,15 @@ std::string ErrorBoxText(std::string_view message);
 // screen: ErrorBoxText's, but a message longer than 2 * kKeptEnds + 1
 // characters keeps its first and last kKeptEnds characters joined by
 // " … ", and a line after it says so: how many characters the amount in
-// quotes has and the first of them that is no part of a number (a digit,
-// a sign, a decimal mark, an exponent's E or a blank) with its position,
-// so that the user can find it in the text pasted. Runs of more than
-// kLineLength characters without a blank are broken into lines.
-//   "'7...7x7...7' is not a valid floating point value" (1001 characters in quotes, x the 501st)
+// quotes has and, given `strayAt` (the byte of that amount where it stops
+// being a number, EConvertError::StrayAt), that character with its
+// position, so that the user can find it in the text pasted. Runs of more
+// than kLineLength characters without a blank are broken into lines.
+//   ("'7...7x7...7' is not a valid floating point value", 500) (1001 characters in quotes)
 //     -> "'777...\n777 … 777...\n777' is not a valid floating point value.\n(Shortened: the amount
 //         has 1001 characters; the first that is no part of a number is 'x', at position 501.)"
 inline constexpr std::size_t kKeptEnds = 400;
 inline constexpr std::size_t kLineLength = 60;
-std::string DisplayedErrorText(std::string_view message);
+std::string DisplayedErrorText(std::string_view message, std::size_t strayAt = std::string_view::npos);
 
 }  // namespace kalto::form

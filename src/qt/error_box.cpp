@@ -129,12 +129,20 @@ QString ErrorBoxText(const std::string& message) { return QString::fromStdString
 
 QString ErrorBoxCaption() { return QGuiApplication::applicationDisplayName().left(255); }
 
-void ReportError(const std::string& message) {
+namespace {
+
+void PresentText(const QString& text) {
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-  Present(ErrorBoxCaption(), ErrorBoxText(message), Owner());
+  Present(ErrorBoxCaption(), text, Owner());
 }
 
-void ReportFailure(const std::exception& failure) { ReportError(form::FailureMessage(failure)); }
+}  // namespace
+
+void ReportError(const std::string& message) { PresentText(ErrorBoxText(message)); }
+
+void ReportFailure(const std::exception& failure) {
+  PresentText(QString::fromStdString(form::DisplayedFailureText(failure)));
+}
 
 bool ErrorBoxShowing() { return showing; }
 

@@ -26,7 +26,7 @@ void WebWindow::Guarded(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    ShowError(kMakerUrl, form::DisplayedErrorText(form::FailureMessage(failure)));
+    ShowError(kMakerUrl, form::DisplayedFailureText(failure));
   }
 }
 

@@ -14,6 +14,7 @@
 namespace kalto::win32 {
 
 void ReportError(HWND owner, const std::string& message);
+void ReportFailure(HWND owner, const std::exception& failure);
 
 // Whether the error box shows. The window is disabled under it, but
 // messages sent to its controls (a screen reader sets a box's text or
@@ -26,7 +27,7 @@ void Guarded(HWND owner, Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& failure) {
-    ReportError(owner, form::FailureMessage(failure));  // NUL bytes and all
+    ReportFailure(owner, failure);
   }
 }
 

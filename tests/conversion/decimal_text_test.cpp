@@ -108,6 +108,43 @@ TEST_P(DecimalTextTest, RejectsTextThatIsNoNumberWithItselfInTheMessage) {
   }
 }
 
+// Where the text stops being a number: its first stray character's byte.
+TEST_P(DecimalTextTest, NamesWhereTheShapeBreaks) {
+  const std::string other = GetParam() == ',' ? "." : ",";
+  struct Case {
+    std::string text;
+    std::size_t strayAt;
+  };
+  const std::size_t none = EConvertError::kNoStray;
+  const Case cases[] = {
+      {"12a", 2},
+      {Local("1,000,000"), 5},
+      {"12" + other + "5", 2},
+      {"5-3", 1},
+      {"--1", 1},
+      {"1E5E3", 3},
+      {"E5", 0},
+      {"1 000", 1},
+      {"12   a", 2},
+      {" x", 1},
+      {"Ã©"
+       "1",
+       0},
+      {"", none},
+      {"-", none},
+      {"1E5000", none},
+      {"1E4999", none},
+  };
+  for (const Case& c : cases) {
+    try {
+      TextToNumber(c.text, format());
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.StrayAt(), c.strayAt) << c.text;
+    }
+  }
+}
+
 TEST_P(DecimalTextTest, RejectsTheOtherSeparator) {
   const std::string other = GetParam() == ',' ? "1.5" : "1,5";
   EXPECT_THROW(TextToNumber(other, format()), EConvertError);

@@ -48,27 +48,36 @@ TEST(CopiedAmount, IsTheResultWithoutItsUnit) {
 }
 
 // A message too long for a box keeps both ends in lines that fit, and a
-// note says where the amount's first stray character is.
+// note says where the amount's first stray character is, whatever it is.
 TEST(DisplayedErrorText, ShortensALongMessageAndNamesItsFirstStrayCharacter) {
   const auto conversion = [](const std::string& amount) {
     return "'" + amount + "' is not a valid floating point value";
   };
   const std::string sevens(500, '7');
   struct Case {
-    std::string message, note;
+    std::string message;
+    std::size_t strayAt;  // a byte of the amount in quotes
+    std::string note;
   };
+  const std::size_t none = std::string::npos;
   const Case cases[] = {
-      {conversion(sevens + "x" + sevens),
+      {conversion(sevens + "x" + sevens), 500,
        "(Shortened: the amount has 1001 characters; the first that is no part of a number is 'x', at position 501.)"},
-      {conversion(sevens + ",5E+3 -" + sevens + "\u200B"),
-       "(Shortened: the amount has 1008 characters; the first that is no part of a number is '<U+200B>', at "
-       "position 1008.)"},
-      {conversion(std::string(1'000'000, '7')), "(Shortened: the amount has 1000000 characters.)"},
-      {conversion("é" + sevens + sevens),
+      {conversion(sevens + "\u200B" + sevens), 500,
+       "(Shortened: the amount has 1001 characters; the first that is no part of a number is '<U+200B>', at "
+       "position 501.)"},
+      {conversion(sevens + ",5E+3 -" + sevens), 505,
+       "(Shortened: the amount has 1007 characters; the first that is no part of a number is ' ', at position "
+       "506.)"},
+      {conversion(std::string(1'000'000, '7')), none, "(Shortened: the amount has 1000000 characters.)"},
+      {conversion("é" + sevens + sevens), 0,
        "(Shortened: the amount has 1001 characters; the first that is no part of a number is 'é', at position 1.)"},
+      {conversion("é" + sevens + "." + sevens), 502,  // a byte after the two of 'é'
+       "(Shortened: the amount has 1002 characters; the first that is no part of a number is '.', at position "
+       "502.)"},
   };
   for (const Case& c : cases) {
-    const std::string text = DisplayedErrorText(c.message);
+    const std::string text = DisplayedErrorText(c.message, c.strayAt);
     EXPECT_TRUE(text.ends_with("' is not a valid floating point value.\n" + c.note)) << text.substr(text.size() - 200);
     EXPECT_TRUE(text.starts_with(c.message.substr(0, 40))) << text.substr(0, 80);
     EXPECT_NE(text.find(" \u2026 "), std::string::npos);

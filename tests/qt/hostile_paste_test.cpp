@@ -34,13 +34,29 @@ TEST_F(HostilePasteTest, EverythingElseShowsOneBoxWithThePastedTextLiterally) {
   }
 }
 
-// A paste too long to show whole says where its stray character is.
+// A paste too long to show whole says where its stray character is,
+// whatever it is: a letter, the other mark, a second separator, a sign.
 TEST_F(HostilePasteTest, AShortenedMessageNamesTheFirstStrayCharacter) {
-  Paste(edit("EditEuro"), QString(500, u'7') + "x" + QString(500, u'7'));
-  ASSERT_EQ(boxes.size(), 1U);
-  EXPECT_TRUE(boxes[0].text.endsWith(
-      "\n(Shortened: the amount has 1001 characters; the first that is no part of a number is 'x', at position 501.)"))
-      << boxes[0].text.right(120).toStdString();
+  const struct {
+    QString pasted, stray;
+    int position;
+  } cases[] = {
+      {QString(500, u'7') + "x" + QString(500, u'7'), "x", 501},
+      {QString(500, u'7') + "." + QString(500, u'7'), ".", 501},
+      {"1" + QString(",000").repeated(300), ",", 6},
+      {QString(500, u'7') + "E5-" + QString(500, u'7'), "-", 503},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    Paste(edit("EditEuro"), c.pasted);
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_TRUE(boxes[0].text.endsWith(QString("\n(Shortened: the amount has %1 characters; the first that is no part "
+                                               "of a number is '%2', at position %3.)")
+                                           .arg(c.pasted.size())
+                                           .arg(c.stray)
+                                           .arg(c.position)))
+        << boxes[0].text.right(120).toStdString();
+  }
 }
 
 TEST_F(HostilePasteTest, TenMegabytesAreRefusedWholeAndReported) {
