@@ -20,7 +20,7 @@ lint_packages=(lintian desktop-file-utils appstream)
 web_packages=(make cmake ninja-build emscripten fonts-wine fonts-liberation2 python3-fonttools python3-brotli)
 windows_packages=(make cmake ninja-build g++-mingw-w64-x86-64-posix nsis osslsigncode)
 test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
-               at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi clang libclang-rt-dev
+               at-spi2-core dbus-daemon dbus-bin dbus-x11 python3-pyatspi orca clang libclang-rt-dev
                qt6-gtk-platformtheme gnome-themes-extra
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis

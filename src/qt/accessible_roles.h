@@ -1,7 +1,8 @@
 #pragma once
 // The roles assistive technology reads for windows Qt would describe too
 // vaguely: the main window is a frame (a top-level window with a title),
-// and the hint tooltips are tooltips, read as they show, by their text.
+// the hint tooltips are tooltips, read as they show, by their text, and the
+// announcer (announcer.h) is a notification.
 
 namespace kalto {
 

@@ -4,16 +4,19 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
 #include "app_info.h"
+#include "form/announcements.h"
 #include "form/placement.h"
 #include "form/texts.h"
 #include "form/window_errors.h"
 #include "qt/amount_edit.h"
+#include "qt/announcer.h"
 #include "qt/close_button.h"
 #include "qt/country_list.h"
 #include "qt/error_box.h"
@@ -58,6 +61,18 @@ void MainWindow::connectControls() {
           guarded(&Converter::ConvertCurrencyAmount));
   connect(control<AmountEdit>(ControlId::EditEuro), &QLineEdit::textChanged, this,
           guarded(&Converter::ConvertEuroAmount));
+  // What each change brings, told to a screen reader once the user pauses.
+  auto* const announcer = new Announcer(this);
+  const auto announceAfter = [this, announcer](ControlId changed) {
+    return [this, announcer, changed] {
+      auto* const brought = qobject_cast<QLabel*>(controls[static_cast<std::size_t>(*form::AnnouncedAfter(changed))]);
+      announcer->announceSoon([brought] { return brought->text(); });
+    };
+  };
+  connect(list, &QTreeWidget::itemSelectionChanged, this, announceAfter(ControlId::TreeView1));
+  for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
+    connect(control<AmountEdit>(box), &QLineEdit::textChanged, this, announceAfter(box));
+  }
   for (const ControlId box : {ControlId::EditDevise, ControlId::EditEuro}) {
     connect(control<AmountEdit>(box), &AmountEdit::textRefused, this,
             [](const QString& message) { ReportError(message.toStdString()); });

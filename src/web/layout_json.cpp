@@ -5,6 +5,7 @@
 
 #include "app_info.h"
 #include "conversion/currency_table.h"
+#include "form/announcements.h"
 #include "form/drawing.h"
 #include "form/entry_rules.h"
 #include "form/hints.h"
@@ -64,6 +65,10 @@ std::string ControlJson(const form::Control& control, const NumberFormat& format
   json += ",\"accessibleName\":" + JsonString(form::AccessibleName(control.id)) +
           ",\"description\":" + JsonString(form::AccessibleDescription(control.id));
   json += ",\"offersCopy\":" + std::string(form::OffersCopy(control.id) ? "true" : "false");
+  // What a change brings, read out politely (form/announcements.h).
+  bool announced = false;
+  for (const form::Control& changed : form::Controls()) announced |= form::AnnouncedAfter(changed.id) == control.id;
+  json += ",\"announced\":" + std::string(announced ? "true" : "false");
   // A box's result, which its menu offers to copy.
   json += ",\"result\":" +
           JsonString(control.kind == ControlKind::Edit ? form::ControlOf(form::ResultOf(control.id)).objectName : "");

@@ -215,7 +215,7 @@ check("Escape takes it away", wait_for(lambda: our_windows() == [], 10))
 check("and its description", wait_for(lambda: description(euro_box) == ""))
 listener.terminate()
 listener.wait()
-shows = [event for event in heard if len(event) == 4 and event[1] == "tool tip" and event[2] == hint and event[3] == "1"]
+shows = [event for event in heard if len(event) == 4 and event[1] == "notification" and event[2] == hint and event[3] == "1"]
 check("a screen reader hears the tooltip once for the three dropped points (%r)" % heard, len(shows) == 1)
 
 # The hint follows the window when it moves.

@@ -87,13 +87,13 @@ await runChecks([
       check(await highlight() !== 'rgb(0, 0, 128)', 'the highlight stays after the focus left the list');
     })],
 
-  ['results, the dropped-mark hint and the error box are announced', () => withWindow(async (page) => {
-    const roles = await page.evaluate(() => ['LabelResultat1', 'LabelResultat2', 'keyHint'].map((id) => {
+  ['results, the rate line, the dropped-mark hint and the error box are announced', () => withWindow(async (page) => {
+    const roles = await page.evaluate(() => ['LabelResultat1', 'LabelResultat2', 'LabelTaux', 'keyHint'].map((id) => {
       const e = document.getElementById(id);
       return `${id}:${e.getAttribute('role')}:${e.getAttribute('aria-live')}`;
     }));
-    check(roles.join(' ') === 'LabelResultat1:status:polite LabelResultat2:status:polite keyHint:status:assertive',
-      roles.join(' '));
+    check(roles.join(' ') === 'LabelResultat1:status:polite LabelResultat2:status:polite LabelTaux:status:polite ' +
+      'keyHint:status:assertive', roles.join(' '));
     // The hint stays while digits follow (60 ms a key), above the box, clear
     // of the amount and its result, and its live region is written once
     // for a burst of dropped keys.

@@ -51,7 +51,7 @@ function buildLabel(control) {
   if (control.description) {
     element.setAttribute('aria-description', control.description);
   }
-  if (control.offersCopy) {  // a result: read out as it changes
+  if (control.announced) {  // a result, the rate line: read out as they change
     element.setAttribute('aria-live', 'polite');
     element.setAttribute('aria-atomic', 'true');
     element.setAttribute('role', 'status');
