@@ -33,8 +33,16 @@ AmountEdit::~AmountEdit() {
 }
 
 LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Text a screen reader sets while the error box shows arrives once it
+  // closes.
+  if (message == WM_SETTEXT && ErrorBoxShowing()) {
+    const std::wstring text = lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+    AfterErrorBox([edit = edit_, text] {
+      if (IsWindow(edit)) SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    });
+    return TRUE;
+  }
   switch (message) {
-    case WM_SETTEXT:
     case EM_REPLACESEL:
     case WM_CHAR:
     case WM_IME_CHAR:

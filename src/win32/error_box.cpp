@@ -1,5 +1,8 @@
 #include "win32/error_box.h"
 
+#include <utility>
+#include <vector>
+
 #include "app_info.h"
 #include "form/texts.h"
 #include "win32/wide_text.h"
@@ -10,6 +13,21 @@ namespace {
 
 bool showing = false;
 
+std::vector<std::function<void()>>& Waiting() {
+  static std::vector<std::function<void()>> waiting;
+  return waiting;
+}
+
+// Each waiting action in turn, until one shows an error box: the rest
+// then wait for that one.
+void RunWaiting() {
+  while (!showing && !Waiting().empty()) {
+    const std::function<void()> action = std::move(Waiting().front());
+    Waiting().erase(Waiting().begin());
+    action();
+  }
+}
+
 void ShowErrorText(HWND owner, const std::string& text) {
   if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
   // The keys go back where they went once the box closes (wine leaves the
@@ -19,6 +37,7 @@ void ShowErrorText(HWND owner, const std::string& text) {
   MessageBoxW(owner, Wide(text).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
   showing = false;
   if (focused != nullptr && IsWindow(focused)) SetFocus(focused);
+  RunWaiting();
 }
 
 }  // namespace
@@ -30,5 +49,10 @@ void ReportFailure(HWND owner, const std::exception& failure) {
 }
 
 bool ErrorBoxShowing() { return showing; }
+
+void AfterErrorBox(std::function<void()> action) {
+  Waiting().push_back(std::move(action));
+  RunWaiting();
+}
 
 }  // namespace kalto::win32

@@ -5,6 +5,7 @@
 // owned by the main window; the program then goes on with the next event.
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <windows.h>
@@ -18,9 +19,12 @@ void ReportFailure(HWND owner, const std::exception& failure);
 
 // Whether the error box shows. The window is disabled under it, but
 // messages sent to its controls (a screen reader sets a box's text or
-// selects a country) still arrive: they are refused until it closes, so
-// one box shows at a time.
+// selects a country) still arrive: they are refused until it closes, or
+// wait for it (AfterErrorBox), so one box shows at a time.
 bool ErrorBoxShowing();
+
+// Runs `action` now, or once no error box shows, in the order given.
+void AfterErrorBox(std::function<void()> action);
 
 template <typename Handler>
 void Guarded(HWND owner, Handler&& handler) {

@@ -82,6 +82,12 @@ class ModelWindow : public ConverterView {
         if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
         break;
       }
+      case Kind::Set: {
+        const auto outcome = form::InsertText(Utf16(*box), {0, Utf16(*box).size()}, Utf16(step.text),
+                                              form::TextSource::AssistiveTechnology, format_);
+        if (const auto* insertion = std::get_if<form::Insertion>(&outcome)) Change(box, Utf8(insertion->text));
+        break;
+      }
       case Kind::Commit: {
         const std::u16string now = Utf16(*box);
         const form::Selection selection = over ? form::Selection{0, now.size()} : form::Selection{now.size(), 0};

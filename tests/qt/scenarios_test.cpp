@@ -42,6 +42,10 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         break;
       }
       case Step::Kind::Paste: Paste(edit(step.control.c_str()), given); break;
+      case Step::Kind::Set:
+        QAccessible::queryAccessibleInterface(edit(step.control.c_str()))->setText(QAccessible::Value, given);
+        QCoreApplication::processEvents();  // the text arrives once the call has returned
+        break;
       case Step::Kind::Commit: {
         QInputMethodEvent commit;
         commit.setCommitString(given);

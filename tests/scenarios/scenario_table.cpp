@@ -110,11 +110,12 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     } else if (verb == "select") {
       step.kind = Kind::Select;
       step.country = std::stoi(reader.Word());
-    } else if (verb == "type" || verb == "keypad" || verb == "paste" || verb == "commit") {
+    } else if (verb == "type" || verb == "keypad" || verb == "paste" || verb == "commit" || verb == "set") {
       step.kind = verb == "type"     ? Kind::Type
                   : verb == "keypad" ? Kind::Keypad
                   : verb == "paste"  ? Kind::Paste
-                                     : Kind::Commit;
+                  : verb == "commit" ? Kind::Commit
+                                     : Kind::Set;
       step.control = reader.Word();
       step.text = reader.Text();
     } else if (verb == "clear" || verb == "select-all") {

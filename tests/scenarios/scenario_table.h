@@ -17,6 +17,7 @@ struct Step {
     Keypad,       // the keypad's decimal key in `control`, its layout typing `text`
     Paste,        // select all of `control`, then paste `text`
     Commit,       // an input method commits `text` into `control`, over its selection
+    Set,          // assistive technology sets `control`'s whole text to `text`
     Clear,        // select all of `control`, then Delete
     SelectAll,    // select all of `control`, as Tab into it does
     Expect,       // `control` (a label or a box) shows `text`

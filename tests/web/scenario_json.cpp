@@ -22,6 +22,7 @@ std::string_view KindName(kalto::scenarios::Step::Kind kind) {
     case Kind::Keypad: return "keypad";
     case Kind::Paste: return "paste";
     case Kind::Commit: return "commit";
+    case Kind::Set: return "set";
     case Kind::Clear: return "clear";
     case Kind::SelectAll: return "select-all";
     case Kind::Expect: return "expect";

@@ -85,6 +85,8 @@ class Player {
         await this.focusBox(step.control);
         await page.keypad(step.text);
         break;
+      case 'set':
+        throw new EngineUnsupported('no assistive technology sets a box\'s text from the test');
       case 'commit':
         await this.collectErrors();
         await this.focusBox(step.control);

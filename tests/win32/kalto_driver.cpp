@@ -20,11 +20,13 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <utility>
@@ -280,6 +282,18 @@ class Player {
         if (target != selected) Focus(target);
         for (const wchar_t c : text) Program::Type(target, c);
         break;
+      case Step::Kind::Set: {
+        // As a screen reader's value setting reaches an edit control: a
+        // call that returns once the program has handled it, or goes on
+        // under the error box it brought.
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread([target, text, done] {
+          SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+          *done = true;
+        }).detach();
+        WaitFor([&] { return *done || !program_.MessageBoxes().empty(); });
+        break;
+      }
       case Step::Kind::Commit:
         // As an input method that ends its composition delivers it.
         if (target != selected) Focus(target);
@@ -552,17 +566,18 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
     Check(BoxText(boxes.front()) == "'12a' is not a valid floating point value.", "its text");
     Check(GetWindow(boxes.front(), GW_OWNER) == main, "it belongs to the main window");
     Check(!IsWindowEnabled(main), "the main window waits");
-    // What a screen reader sends under the box changes nothing and brings
-    // no second box.
+    // What a screen reader sends under the box changes nothing while it
+    // shows, and arrives once it closes.
     HWND euro = program.control(ControlId::EditEuro);
     const std::string euroText = TextOf(euro);
-    SendMessageW(euro, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"xyz"));
+    SendMessageW(euro, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"5"));
     program.Settle();
     Check(TextOf(euro) == euroText && program.MessageBoxes().size() == 1,
-          "text set under the error box is refused (" + TextOf(euro) + ")");
+          "text set under the error box waits for it (" + TextOf(euro) + ")");
     PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
     PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
     Check(WaitFor([&] { return program.MessageBoxes().empty(); }), "Return closes it");
+    Check(WaitFor([&] { return TextOf(euro) == "5"; }), "and the text set under it arrives (" + TextOf(euro) + ")");
     Check(WaitFor([&] { return IsWindowEnabled(main) != FALSE; }), "and the main window takes input again");
     Check(WaitFor([&] { return FocusOf(main) == currency; }), "the focus is back in the box that had it");
     // A real key typed right after reaches the box: "12a" less its "a".
