@@ -9,7 +9,7 @@
 set -uo pipefail
 kalto=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb openbox xdotool xclip orca dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+for tool in Xvfb openbox xdotool xclip orca unshare dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
@@ -32,13 +32,19 @@ check() {  # check DESCRIPTION COMMAND...
   if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "FAILED: $1"; fi
 }
 speech() { grep -o "SPEECH OUTPUT: '.*" "$log" 2>/dev/null; }
-# spoken TEXT: Orca has said TEXT, within a few seconds.
-spoken() { wait_until 10 sh -c 'grep -o "SPEECH OUTPUT: .*" "$1" | grep -qF -- "$2"' - "$log" "$1"; }
+# What Orca says from here on: `since` marks where the last action began.
+since=0
+mark() { since=$(speech | wc -l); }
+heard() { speech | tail -n +$((since + 1)) | grep -qF -- "$1"; }
+# spoken TEXT: Orca has said TEXT since the mark, within a few seconds.
+spoken() { wait_until 10 heard "$1"; }
 # The line of Orca's speech where TEXT is first said.
 said_at() { speech | grep -nF -- "$1" | head -1 | cut -d: -f1; }
 
+program= orca=
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
+trap 'kill $program $orca $launcher 2>/dev/null' EXIT
 wait_until 10 sh -c 'dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
   org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q "boolean true"' ||
   { echo "the accessibility bus did not start"; exit 1; }
@@ -52,19 +58,24 @@ orca.debug.debugFile.reconfigure(line_buffering=True)
 orca.settings.speechServerFactory = None
 orca.settings.speechFactoryModules = []
 SETTINGS
-GSETTINGS_BACKEND=memory orca --replace -u "$WORK/prefs" --debug-file "$log" >"$WORK/orca.out" 2>&1 &
+# Orca refuses to start beside another of the same user's, anywhere on the
+# machine: in a process namespace of its own it sees none.
+GSETTINGS_BACKEND=memory unshare --pid --fork --kill-child --mount-proc \
+  orca -u "$WORK/prefs" --debug-file "$log" >"$WORK/orca.out" 2>&1 &
 orca=$!
 spoken "Screen reader on." || { echo "Orca did not start:"; tail -n 20 "$WORK/orca.out"; exit 1; }
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=fr_FR.UTF-8 LANGUAGE=fr "$kalto" >/dev/null 2>&1 &
 program=$!
-trap 'kill $program $orca $launcher 2>/dev/null' EXIT
 check "Orca reads Kalto's window as it shows" spoken "Pays tree."
 
 # Into the euro box, then "12.5": the point is dropped under the comma.
+mark
 xdotool key Tab
 spoken "Francs  >  Euros text."
+mark
 xdotool key Tab
 check "Tab reaches the euro box" spoken "Euros  >  Francs text."
+mark
 xdotool type --delay 150 "12.5"
 check "the dropped point's hint is spoken" spoken "The decimal separator is ','."
 check "the result is spoken once the typing pauses" spoken "819,95 Francs."
@@ -73,14 +84,22 @@ check "after the last key's echo, once" \
 
 # A paste too long for a box is refused whole, and its message spoken.
 head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard 2>/dev/null
+mark
 xdotool key ctrl+a ctrl+v
 check "a refused paste's message is spoken" \
   spoken "The text is too long for an amount: 40000 characters, at most 32767."
+mark
 xdotool key Return
+check "Return gives the focus back to the box" spoken "Euros  >  Francs text."
 
 # Back to the list; a new country's rate line is spoken.
-xdotool key shift+Tab shift+Tab
-check "Shift+Tab reaches the list" spoken "Pays tree."
+mark
+xdotool key shift+Tab
+spoken "Francs  >  Euros text."
+mark
+xdotool key shift+Tab
+check "Shift+Tab reaches the list" spoken "Pays tree"
+mark
 xdotool key Down Down
 check "a new country's rate line is spoken" spoken "1 Euros  =  1,95583 Deutshe Mark."
 
