@@ -38,10 +38,11 @@ constexpr int kBinary = 0;
 const char kHelp[] =
     "Usage: kalto-convert [OPTION...] FROM TO [AMOUNT...]\n"
     "       kalto-convert --list [-d C] [--legal]\n"
-    "Converts amounts between the euro and the first twelve currencies the euro\n"
-    "replaced, with the digits Kalto's window shows. FROM and TO are ISO codes,\n"
-    "countries or currency names, in English, in French as the window writes\n"
-    "them, or in the country's own language (kalto-convert --list shows the codes).\n"
+    "Converts amounts between the euro and the 21 currencies the euro replaced,\n"
+    "with the digits Kalto's window shows (its twelve, and the same method for\n"
+    "the nine replaced since). FROM and TO are ISO codes, countries or currency\n"
+    "names, in English, in French as the window writes them, or in the country's\n"
+    "own language (kalto-convert --list shows the codes); the ECU (XEU) is the euro.\n"
     "Between two national currencies the euro's legal method applies.\n"
     "The amounts are the arguments, else the lines of the files, else of\n"
     "standard input; an argument such as -5 is an amount.\n"
@@ -64,7 +65,9 @@ const char kHelp[] =
     "                              RFC 4180 writes them (else fields are split at tabs)\n"
     "      --delimiter=C           with --field: fields are split at C\n"
     "      --header                with --field: the first row names the fields\n"
-    "  -l, --list                  the twelve currencies: code, country, name, rate\n"
+    "  -l, --list                  the 21 currencies, the window's twelve first: code,\n"
+    "                              country, name, rate, the day the rate was fixed\n"
+    "                              and the day the euro replaced the currency\n"
     "  -h, --help                  this help\n"
     "  -V, --version               the version\n"
     "Long options may be abbreviated to any unambiguous start.\n"
@@ -131,7 +134,7 @@ std::optional<int> Command::Named(const std::string& name, std::string& error) c
   }
   error = "'" + name + "' may be";
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Currency& currency = kCurrencies[static_cast<std::size_t>(rows[i])];
+    const Currency& currency = kAllCurrencies[static_cast<std::size_t>(rows[i])];
     error += (i == 0                 ? " "
               : i + 1 == rows.size() ? " or "
                                      : ", ") +
@@ -160,12 +163,14 @@ std::string Command::UsageConflicts() const {
 }
 
 // Code, country, name and rate, as the window's rate line writes the rate
-// (with --legal, as the law fixed it).
+// (with --legal, as the law fixed it), then the days the rate was fixed and
+// the euro replaced the currency.
 void Command::List() {
-  for (const Currency& row : kCurrencies) {
+  for (const Currency& row : kAllCurrencies) {
     std::string rate = options_.legal ? std::string(row.officialRate) : RateText(row.rate, format_);
     std::replace(rate.begin(), rate.end(), '.', format_.decimalSeparator);
-    out_.Write(std::string(row.code) + '\t' + std::string(row.country) + '\t' + std::string(row.name) + '\t' + rate);
+    out_.Write(std::string(row.code) + '\t' + std::string(row.country) + '\t' + std::string(row.name) + '\t' + rate +
+               '\t' + std::string(row.fixedOn) + '\t' + std::string(row.replacedOn));
     out_.Write(kLineEnd);
   }
 }
@@ -266,8 +271,8 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   if (from_ == kEuro && to_ == kEuro) return Usage("one of FROM and TO is a national currency");
   if (const std::string conflict = UsageConflicts(); !conflict.empty()) return Usage(conflict);
 
-  const Currency* const source = from_ == kEuro ? nullptr : &kCurrencies[static_cast<std::size_t>(from_)];
-  const Currency* const target = to_ == kEuro ? nullptr : &kCurrencies[static_cast<std::size_t>(to_)];
+  const Currency* const source = from_ == kEuro ? nullptr : &kAllCurrencies[static_cast<std::size_t>(from_)];
+  const Currency* const target = to_ == kEuro ? nullptr : &kAllCurrencies[static_cast<std::size_t>(to_)];
   const NumberFormat format = format_;
   if (source && target) {
     const int decimals = options_.euroDecimals.value_or(kLegalEuroDecimals);

@@ -29,7 +29,17 @@ constexpr OtherNames kOtherNames[] = {
     {9, "Luxembourg franc|Luxembourgish franc|Lëtzebuerg|Luxemburg|franc"},
     {10, "lira|lire|Italian lira|Italy|Italia"},
     {11, "drachma|drachmas|drachmae|Greek drachma|Greece|Hellas|Ελλάδα|Ellada|δραχμή"},
-    {kEuro, "EUR|euro|euros|€"},
+    {12, "tolar|tolarjev|Slovenian tolar|Slovenia|Slovenija"},
+    {13, "Cypriot pound|Cyprus pound|Cyprus|Κύπρος|Kypros|Kıbrıs"},
+    {14, "Maltese lira|Maltese pound|lira Maltija|Malta"},
+    {15, "koruna|Slovak koruna|slovenská koruna|Slovakia|Slovensko"},
+    {16, "kroon|krooni|Estonian kroon|Estonia|Eesti"},
+    {17, "lats|lati|latu|Latvian lats|Latvia|Latvija"},
+    {18, "litas|litai|litų|Lithuanian litas|Lithuania|Lietuva"},
+    {19, "kuna|kune|kuni|Croatian kuna|Croatia|Hrvatska"},
+    {20, "lev|leva|Bulgarian lev|лев|лева|Bulgaria|България|Bulgariya"},
+    // The ECU, which the euro replaced one for one.
+    {kEuro, "EUR|euro|euros|€|XEU|ECU|ecus"},
 };
 
 // The Latin letters with an accent, from U+00C0: their letter without it
@@ -81,8 +91,8 @@ std::vector<int> CurrenciesNamed(std::string_view name) {
   const auto add = [&](int row) {
     if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
   };
-  for (int row = 0; row < kCurrencyCount; ++row) {
-    const Currency& currency = kCurrencies[static_cast<std::size_t>(row)];
+  for (int row = 0; row < kAllCurrencyCount; ++row) {
+    const Currency& currency = kAllCurrencies[static_cast<std::size_t>(row)];
     if (folded == Folded(currency.code) || folded == Folded(currency.country) || folded == Folded(currency.name)) {
       add(row);
     }

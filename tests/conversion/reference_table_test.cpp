@@ -86,14 +86,14 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
                                  : NumberToFixedText(FromBitsText(c[1]), 2, format());
       } else if (kind == "euro" || kind == "currency") {
         ASSERT_GE(c.size(), 5U) << line;
-        const Currency& row = kCurrencies.at(std::stoul(c[1]));
+        const Currency& row = kAllCurrencies.at(std::stoul(c[1]));
         expected = Local(c[3]);
         mine = Outcome([&] {
           return kind == "euro" ? CurrencyToEuroText(Local(c[2]), row.rate, format())
                                 : EuroToCurrencyText(Local(c[2]), row.rate, row.name, format());
         });
       } else if (kind == "legal-euro" || kind == "legal-currency") {
-        const Currency& row = kCurrencies.at(std::stoul(c[1]));
+        const Currency& row = kAllCurrencies.at(std::stoul(c[1]));
         expected = Local(c[3]);
         mine = Outcome([&] {
           return kind == "legal-euro" ? LegalCurrencyToEuroText(Local(c[2]), row, format())
@@ -103,8 +103,8 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
         ASSERT_GE(c.size(), 7U) << line;
         expected = Local(c[5]);
         mine = Outcome([&] {
-          return CrossConversionText(Local(c[4]), kCurrencies.at(std::stoul(c[1])), kCurrencies.at(std::stoul(c[2])),
-                                     std::stoi(c[3]), format());
+          return CrossConversionText(Local(c[4]), kAllCurrencies.at(std::stoul(c[1])),
+                                     kAllCurrencies.at(std::stoul(c[2])), std::stoi(c[3]), format());
         });
       } else {
         FAIL() << "unknown row: " << line.substr(0, 80);
@@ -123,8 +123,8 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
   EXPECT_GE(rows["general"], 2000);
   EXPECT_GE(rows["fixed2"], 2000);
   EXPECT_GE(rows["euro"] + rows["currency"], 3000);
-  EXPECT_GE(rows["legal-euro"] + rows["legal-currency"], 2000);
-  EXPECT_GE(rows["cross"], 2000);
+  EXPECT_GE(rows["legal-euro"] + rows["legal-currency"], 2900);  // the later nine currencies too
+  EXPECT_GE(rows["cross"], 2900);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', '.'), tests::SeparatorName);

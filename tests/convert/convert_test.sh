@@ -74,7 +74,10 @@ expect "an amount with a sign, as seq reads it" 0 "-10399.13 Pesetas${nl}-0.17 P
 # keep the window's texts.
 for pair in "Deutsche Mark:Deutshe Mark" "Germany:Deutshe Mark" "Deutschland:Deutshe Mark" "drachma:Drachme" \
   "Ελλάδα:Drachme" "ΕΛΛΆΔΑ:Drachme" "peseta:Pesetas" "lira:Lire Italienne" "guilder:Florin Néerlandais" \
-  "schilling:Shilling" "markka:Mark Finlandais" "Irish pound:Livre Irlandaise" "escudo:Escudo" "Österreich:Shilling"; do
+  "schilling:Shilling" "markka:Mark Finlandais" "Irish pound:Livre Irlandaise" "escudo:Escudo" "Österreich:Shilling" \
+  "SIT:Tolar Slovène" "Cyprus:Livre Chypriote" "Maltese lira:Lire Maltaise" "Slovensko:Couronne Slovaque" \
+  "Eesti:Couronne Estonienne" "Latvija:Lats Letton" "Lietuva:Litas Lituanien" "Hrvatska:Kuna Croate" \
+  "България:Lev Bulgare" "lev:Lev Bulgare"; do
   name=${pair%%:*} unit=${pair#*:}
   kalto "" -d . EUR "$name" 0 2>&1 | tr -d '\r' | grep -qx "0.00 $unit" &&
     passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: the name '$name'"; }
@@ -105,6 +108,13 @@ expect "too few euro decimals" 2 "" \
 expect "euro decimals with the euro" 2 "" \
   "kalto-convert: --euro-decimals sets the euro step between two national currencies$nl$usage" "" \
   --euro-decimals=4 EUR FRF 1
+
+# The currencies replaced after the window's twelve, at their legal
+# rates; the ECU is the euro.
+expect "the lev, replaced in 2026" 0 "977.92 Lev Bulgare" "" "" --legal EUR BGN 500
+expect "the kuna to euros" 0 "1.00 Euros" "" "" --legal HRK EUR 7.5345
+expect "from the mark to the lev, through the euro" 0 "100.00 Lev Bulgare" "" "" DEM BGN 100
+expect "the ECU" 0 "6.56 Francs" "" "" XEU FRF 1
 
 # The window's rounding and the legal one: 500 x 1.95583 = 977.915 exactly.
 expect "the window's digits, a cent less" 0 "977.91 Deutshe Mark" "" "" EUR DEM 500
@@ -183,12 +193,14 @@ expect "a line of 100,000 characters" 1 "${nl}1.96 Deutshe Mark" \
 # The list, and the version.
 kalto "" --decimal-separator=. --list 2>/dev/null | tr -d '\r' >"$scratch/list"
 rows=$(wc -l <"$scratch/list")
-if [[ $rows == 12 && $(sed -n 12p "$scratch/list") == "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t333.37')" ]]; then
+if [[ $rows == 21 && $(sed -n 12p "$scratch/list") == "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t333.37\t2000-06-19\t2001-01-01')" &&
+      $(sed -n 21p "$scratch/list") == "$(printf 'BGN\tBulgarie\tLev Bulgare\t1.95583\t2025-07-08\t2026-01-01')" ]]; then
   passed=$((passed + 1))
 else
-  failed=$((failed + 1)) && echo "FAILED: --list has twelve rows, Greece last ($rows)"
+  failed=$((failed + 1)) && echo "FAILED: --list has 21 rows, the window's twelve first ($rows)"
 fi
-kalto "" --legal -d , --list 2>/dev/null | tr -d '\r' | sed -n 12p | grep -qx "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t340,750')" &&
+kalto "" --legal -d , --list 2>/dev/null | tr -d '\r' | sed -n 12p |
+  grep -qx "$(printf 'GRD\tGr\xc3\xa8ce\tDrachme\t340,750\t2000-06-19\t2001-01-01')" &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --list honours --legal and -d given before it"; }
 kalto "" --version 2>/dev/null | tr -d '\r' | grep -qx 'kalto-convert [0-9.]*' &&
   passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: --version"; }

@@ -57,8 +57,24 @@ CURRENCIES = [
 ]
 
 
-# As fixed in law; the window keeps 333.37 for the drachma.
-OFFICIAL_RATES = [rate for _, _, rate in CURRENCIES[:11]] + ["340.750"]
+# The currencies the euro replaced after the window's twelve, which only
+# kalto-convert converts: (country, unit, rate as fixed in law).
+LATER_CURRENCIES = [
+    ("Slovénie", "Tolar Slovène", "239.640"),
+    ("Chypre", "Livre Chypriote", "0.585274"),
+    ("Malte", "Lire Maltaise", "0.429300"),
+    ("Slovaquie", "Couronne Slovaque", "30.1260"),
+    ("Estonie", "Couronne Estonienne", "15.6466"),
+    ("Lettonie", "Lats Letton", "0.702804"),
+    ("Lituanie", "Litas Lituanien", "3.45280"),
+    ("Croatie", "Kuna Croate", "7.53450"),
+    ("Bulgarie", "Lev Bulgare", "1.95583"),
+]
+
+# As fixed in law, every currency by its row; the window keeps 333.37 for
+# the drachma.
+OFFICIAL_RATES = [rate for _, _, rate in CURRENCIES[:11]] + ["340.750"] + [rate for _, _, rate in LATER_CURRENCIES]
+LEGAL_UNITS = [unit for _, unit, _ in CURRENCIES + LATER_CURRENCIES]
 
 
 class Overflow(Exception):
@@ -489,13 +505,13 @@ def legal_euro(text, row):
 
 def legal_currency(text, row):
     rate = Fraction(OFFICIAL_RATES[row])
-    return legal(text, lambda x: cents_text(rounded_half_away(x * rate, 2), CURRENCIES[row][1]))
+    return legal(text, lambda x: cents_text(rounded_half_away(x * rate, 2), LEGAL_UNITS[row]))
 
 
 def cross(text, source, target, decimals):
     def compute(x):
         euros = rounded_half_away(x / Fraction(OFFICIAL_RATES[source]), decimals)
-        return cents_text(rounded_half_away(euros * Fraction(OFFICIAL_RATES[target]), 2), CURRENCIES[target][1])
+        return cents_text(rounded_half_away(euros * Fraction(OFFICIAL_RATES[target]), 2), LEGAL_UNITS[target])
     return legal(text, compute)
 
 
@@ -546,15 +562,17 @@ def legal_cases(rng):
             yield None, "tie"  # made for the conversion at hand
 
 
-def legal_rows(rng):
+def legal_rows(rng, rows=range(len(CURRENCIES)), among=range(len(CURRENCIES)), first=1, count=2000):
+    """Legal conversions of the currencies `rows` (`first` for the fixed
+    cases), crosses between two of `among`, one of them of `rows`."""
     def euro_tie(rate_text, decimals):
         # An amount whose quotient by the rate lies exactly on a half unit of the last decimal.
         units = Fraction(2 * rng.randrange(10 ** rng.randint(1, 9)) + 1, 2 * 10 ** decimals)
         return decimal_text(units * Fraction(rate_text))
 
     cases = legal_cases(rng)
-    for number in range(2000):
-        row = 1 if number < 24 else rng.randrange(len(CURRENCIES))  # the fixed cases for the mark
+    for number in range(count):
+        row = first if number < 24 else rng.choice(rows)
         text, edge = next(cases) if number % 2 == 0 or number >= 24 else (text, edge)
         if number % 2 == 0:
             if text is None:
@@ -562,10 +580,15 @@ def legal_rows(rng):
             yield "legal-euro\t%d\t%s\t%s\t%s\n" % (row, text, legal_euro(text, row), edge)
         else:
             if text is None:
-                text = decimal_text(Fraction(tie_units(rng, OFFICIAL_RATES[row], 2), 100))
+                units = tie_units(rng, OFFICIAL_RATES[row], 2)
+                if units is None:  # no amount of euros lands on a half cent at this rate
+                    units, edge = rng.randrange(10 ** rng.randint(1, 9)), "typed amount"
+                text = decimal_text(Fraction(units, 100))
             yield "legal-currency\t%d\t%s\t%s\t%s\n" % (row, text, legal_currency(text, row), edge)
-    for number in range(2000):
-        source, target = rng.sample(range(len(CURRENCIES)), 2)
+    for number in range(count):
+        source, target = rng.sample(among, 2)
+        while source not in rows and target not in rows:
+            source, target = rng.sample(among, 2)
         decimals = 3 if rng.random() < 0.8 else rng.randint(4, 8)
         text, edge = next(cases)
         units = tie_units(rng, OFFICIAL_RATES[target], decimals) if text is None and rng.random() < 0.5 else None
@@ -582,6 +605,9 @@ def main():
     if sys.argv[1:] == ["legal"]:
         out.write("# The euro's legal method by an exact model (make_reference_table.py legal), separator \",\".\n")
         for row in legal_rows(random.Random(20261217)):
+            out.write(row)
+        later = range(len(CURRENCIES), len(OFFICIAL_RATES))
+        for row in legal_rows(random.Random(20270103), later, range(len(OFFICIAL_RATES)), later[0], 900):
             out.write(row)
         return
     rng = random.Random(20261216)
