@@ -14,19 +14,23 @@ trap 'rm -rf "$scratch"' EXIT
 exec 3>&1  # the log, from inside $(...) too
 
 # kalto INPUT ARGUMENTS...: the program on INPUT, its outputs on this
-# function's. The program says why whenever it fails; a failure under wine
-# with not a byte written is wine failing to start it (seen once on a busy
-# machine), so that run is made once more, and the log says so.
+# function's. The program says why whenever it fails, in lines that begin
+# "kalto-convert:"; a failure under wine with no output and no such line is
+# wine failing to run it (seen on a busy machine: nothing at all, or "wine
+# client error: ... Connection reset by peer" as its server was ending), so
+# that run is made once more, and the log says so.
 kalto() {
   local input=$1 status attempt
   shift
   for attempt in 1 2; do
     printf '%s' "$input" | "${wrapper[@]}" "$program" "$@" >"$scratch/run.out" 2>"$scratch/run.err"
     status=$?
-    if ((status == 0 || ${#wrapper[@]} == 0 || attempt == 2)) || [[ -s $scratch/run.out || -s $scratch/run.err ]]; then
+    if ((status == 0 || ${#wrapper[@]} == 0 || attempt == 2)) || [[ -s $scratch/run.out ]] ||
+      grep -q '^kalto-convert' "$scratch/run.err"; then
       break
     fi
-    echo "note: ${wrapper[*]} ended with status $status before kalto-convert $* wrote anything; running it again" >&3
+    echo "note: ${wrapper[*]} ended with status $status before kalto-convert $* said anything" \
+      "($(head -c 200 "$scratch/run.err")); running it again" >&3
   done
   cat "$scratch/run.out"
   cat "$scratch/run.err" >&2
