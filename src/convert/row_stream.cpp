@@ -52,6 +52,7 @@ bool RowStream::Read(int fd) {
 }
 
 void RowStream::Begin() {
+  readError_ = 0;  // each file's own
   row_ = 0;
   headerRow_ = layout_.header;
   atStart_ = true;

@@ -166,6 +166,11 @@ expect "two files and the input" 0 "1.96 Deutshe Mark${nl}3.91 Deutshe Mark${nl}
   "" "4" -f "$scratch/a" --file "$scratch/b" -f - EUR DEM
 expect "a file that cannot be read" 3 "1.96 Deutshe Mark${nl}3.91 Deutshe Mark" \
   "kalto-convert: $scratch/missing: No such file or directory" "" --file="$scratch/missing" -f "$scratch/a" EUR DEM
+# A folder fails as it is read on Linux, as it is opened on Windows.
+mkdir -p "$scratch/folder"
+refused=$( ((${#wrapper[@]})) && echo "Permission denied" || echo "Is a directory")
+expect "a read error is the file's own" 3 "1.96 Deutshe Mark${nl}3.91 Deutshe Mark${nl}5.87 Deutshe Mark" \
+  "kalto-convert: $scratch/folder: $refused" "" -f "$scratch/folder" -f "$scratch/a" -f "$scratch/b" EUR DEM
 
 # Standard input: one line an amount, rows aligned with the input.
 expect "lines from the input, the last without its line break" 0 "152.45 Euros${nl}1.52 Euros" "" \
