@@ -175,8 +175,23 @@ void Command::List() {
   }
 }
 
+// An amount that ends in an exponent's "E" and no digits ("12E", "1,5e+"),
+// which the window reads as if the "E" were not there: in a ledger, more
+// likely a cut or mistyped number than a whole one.
+bool ExponentWithoutDigits(std::string_view amount) {
+  const std::size_t end = amount.find_last_not_of(' ');
+  if (end == std::string_view::npos) return false;
+  std::size_t at = end;
+  if ((amount[at] == '+' || amount[at] == '-') && at > 0) --at;
+  return (amount[at] == 'E' || amount[at] == 'e') && at > 0 && amount[at - 1] != ' ';
+}
+
 Converted Command::Convert(std::string_view amount, std::size_t length) {
   Converted converted;
+  if (ExponentWithoutDigits(amount)) {
+    converted.failure = form::ErrorBoxText("'" + std::string(amount) + "' is not a valid floating point value");
+    return converted;
+  }
   if (length > form::kMaxAmountLength) {
     constexpr std::size_t kShown = 40;
     converted.failure = form::TextTooLongMessage(length, form::kMaxAmountLength) + ", starting '" +

@@ -113,6 +113,12 @@ expect "euro decimals with the euro" 2 "" \
   "kalto-convert: --euro-decimals sets the euro step between two national currencies$nl$usage" "" \
   --euro-decimals=4 EUR FRF 1
 
+# An exponent without digits, which the window reads as none, is refused.
+expect "an exponent's E alone" 1 "" "kalto-convert: argument 1: '12E' is not a valid floating point value." "" EUR DEM 12E
+expect "an exponent's sign alone" 1 "" "kalto-convert: line 1: '1.5e+' is not a valid floating point value." \
+  "1.5e+" EUR DEM
+expect "an exponent with its digits" 0 "195.58 Deutshe Mark" "" "" EUR DEM 1E2
+
 # The currencies replaced after the window's twelve, at their legal
 # rates; the ECU is the euro.
 expect "the lev, replaced in 2026" 0 "977.92 Lev Bulgare" "" "" --legal EUR BGN 500
