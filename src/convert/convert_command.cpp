@@ -188,6 +188,11 @@ bool ExponentWithoutDigits(std::string_view amount) {
 
 Converted Command::Convert(std::string_view amount, std::size_t length) {
   Converted converted;
+  // An empty box shows 0; an empty field in a table is no amount.
+  if (options_.field > 0 && amount.find_first_not_of(' ') == std::string_view::npos) {
+    converted.failure = "no amount in field " + std::to_string(options_.field);
+    return converted;
+  }
   if (ExponentWithoutDigits(amount)) {
     converted.failure = form::ErrorBoxText("'" + std::string(amount) + "' is not a valid floating point value");
     return converted;

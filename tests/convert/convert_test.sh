@@ -144,9 +144,10 @@ expect "a total of the lines, a failed one left out" 1 "1955.83${nl}${nl}-1.96${
 
 # Tables: the Nth field converted, the row written back around it.
 tab=$'\t'
-expect "a tab-separated row gains a last field" 1 "a${tab}1000${tab}z${tab}152.45 Euros${nl}b${tab}${tab}y${tab}0${nl}c${tab}q${tab}${tab}" \
-  "kalto-convert: row 3: 'q' is not a valid floating point value." "a${tab}1000${tab}z${nl}b${tab}${tab}y${nl}c${tab}q${tab}" \
-  --field=2 FRF EUR
+expect "a tab-separated row gains a last field; an empty field is no amount" 1 \
+  "a${tab}1000${tab}z${tab}152.45 Euros${nl}b${tab}${tab}y${tab}${nl}c${tab}q${tab}${tab}" \
+  "kalto-convert: row 2: no amount in field 2${nl}kalto-convert: row 3: 'q' is not a valid floating point value." \
+  "a${tab}1000${tab}z${nl}b${tab}${tab}y${nl}c${tab}q${tab}" --field=2 FRF EUR
 csv=$'\xef\xbb\xbfdate;"label; with ""quotes""";amount\r\n2001-01-02;"rent\nJanuary";"1000,50"\r\n2001-02-03;fee;12\r\n'
 expect "a CSV ledger: header, quoted fields, the comma mark, a total" 0 \
   $'\xef\xbb\xbfdate;"label; with ""quotes""";amount;Euros\n2001-01-02;"rent\nJanuary";"1000,50";152,53 Euros\n2001-02-03;fee;12;1,83 Euros\n;;;154,36 Euros' \
