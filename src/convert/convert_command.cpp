@@ -123,6 +123,7 @@ class Command {
   Total total_;
   std::string unit_;
   int status_ = kConverted;
+  bool rateNoted_ = false;
 };
 
 std::optional<int> Command::Named(const std::string& name, std::string& error) const {
@@ -173,6 +174,14 @@ void Command::List() {
                '\t' + std::string(row.fixedOn) + '\t' + std::string(row.replacedOn));
     out_.Write(kLineEnd);
   }
+}
+
+// Whether the window's rate is the one fixed in law ("239.64" for
+// "239.640").
+bool WindowRateIsLegal(const Currency& currency) {
+  std::string_view official = currency.officialRate;
+  while (official.ends_with('0')) official.remove_suffix(1);
+  return RateText(currency.rate, NumberFormat{'.'}) == official;
 }
 
 // An amount that ends in an exponent's "E" and no digits ("12E", "1,5e+"),
@@ -309,6 +318,23 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
     conversion_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format); };
   } else {
     conversion_ = [=](std::string_view amount) { return CurrencyToEuroText(amount, source->rate, format); };
+  }
+  // The window's drachma is not the law's: said once, at the first result
+  // it changes.
+  const Currency* const national = source ? source : target;
+  if (!options_.legal && !(source && target) && !WindowRateIsLegal(*national)) {
+    conversion_ = [this, window = std::move(conversion_), national, source, format](std::string_view amount) {
+      std::string text = window(amount);
+      if (!rateNoted_ && text != (source ? LegalCurrencyToEuroText(amount, *national, format)
+                                         : LegalEuroToCurrencyText(amount, *national, format))) {
+        rateNoted_ = true;
+        std::string official(national->officialRate);
+        std::replace(official.begin(), official.end(), '.', format.decimalSeparator);
+        Say("note", "the window converts " + std::string(national->code) + " at " + RateText(national->rate, format) +
+                        ", the law at " + official + "; --legal gives the law's results");
+      }
+      return text;
+    };
   }
   unit_ = target ? std::string(target->name) : "Euros";
 

@@ -61,12 +61,13 @@ expect() {
 
 nl=$'\n'
 usage="Try 'kalto-convert --help'."
+drachma="kalto-convert: note: the window converts GRD at 333.37, the law at 340.750; --legal gives the law's results"
 # The names, in both directions.
 expect "ISO code to the euro" 0 "152.45 Euros" "" "" FRF EUR 1000
 expect "the euro to an ISO code" 0 "655.96 Francs" "" "" EUR FRF 100
 expect "a country, any case" 0 "6.01 Euros" "" "" espagne eur 1000
 expect "a currency name" 0 "1936.27 Lire Italienne" "" "" Euros "Lire Italienne" 1
-expect "a country without its accent" 0 "333.37 Drachme" "" "" EUR Grece 1
+expect "a country without its accent" 0 "333.37 Drachme" "$drachma" "" EUR Grece 1
 expect "Euro and Euros" 0 "40.34 Francs Luxembourg" "" "" euro LUF 1
 expect "--number: the amount alone" 0 "126.97" "" "" --number IEP EUR 100
 expect "a comma when asked" 0 "2,93 Deutshe Mark" "" "" --decimal-separator=, EUR DEM 1,5
@@ -131,7 +132,8 @@ expect "the window's digits, a cent less" 0 "977.91 Deutshe Mark" "" "" EUR DEM 
 expect "--legal: the exact half cent, away from zero" 0 "977.92 Deutshe Mark" "" "" --legal EUR DEM 500
 expect "--legal: the drachma at 340.750" 0 "340.75 Drachme" "" "" --legal EUR GRD 1
 expect "--legal: to euros" 0 "2.93 Euros" "" "" --legal GRD EUR 1000
-expect "the window's drachma" 0 "333.37 Drachme" "" "" EUR GRD 1
+expect "the window's drachma, said once" 0 "333.37 Drachme${nl}666.74 Drachme" "$drachma" "" EUR GRD 1 2
+expect "said where it changes a result" 0 "0.00 Drachme" "" "" EUR GRD 0
 
 # --total: the exact sum of the results as shown.
 expect "a total of the arguments" 0 "152.45 Euros${nl}1.52 Euros${nl}153.97 Euros" "" "" --total FRF EUR 1000 10
