@@ -91,24 +91,27 @@ ExactValue Divided(const ExactValue& value, Rate rate, int decimals) {
   return result;
 }
 
-// round(value * rate * 100), as an integer of cents.
-ExactValue MultipliedToCents(const ExactValue& value, Rate rate) {
-  ExactValue result{value.negative, {}, -2};
+// round(value * rate * 10^decimals), as an integer of units of 10^-decimals.
+ExactValue Multiplied(const ExactValue& value, Rate rate, int decimals) {
+  ExactValue result{value.negative, {}, -decimals};
   const std::string product = exact::Times(value.magnitude, rate.digits);
-  const std::int64_t shift = value.exponent - rate.decimals + 2;
+  const std::int64_t shift = value.exponent - rate.decimals + decimals;
   result.magnitude = shift >= 0 ? exact::Shifted(product, static_cast<std::size_t>(shift))
                                 : exact::RoundedOff(product, static_cast<std::size_t>(-shift));
   return result;
 }
 
-// An integer of cents, with two decimals and the unit.
-std::string CentsText(const ExactValue& cents, std::string_view unit, const NumberFormat& format) {
-  std::string digits = cents.magnitude;
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  std::string text = cents.negative && !cents.magnitude.empty() ? "-" : "";
-  text.append(digits, 0, digits.size() - 2);
-  text += format.decimalSeparator;
-  text.append(digits, digits.size() - 2, 2);
+// An integer of units of 10^-decimals, with its decimals and the unit.
+std::string UnitsText(const ExactValue& units, std::string_view unit, const NumberFormat& format) {
+  const auto decimals = static_cast<std::size_t>(-units.exponent);
+  std::string digits = units.magnitude;
+  if (digits.size() < decimals + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
+  std::string text = units.negative && !units.magnitude.empty() ? "-" : "";
+  text.append(digits, 0, digits.size() - decimals);
+  if (decimals > 0) {
+    text += format.decimalSeparator;
+    text.append(digits, digits.size() - decimals, decimals);
+  }
   text += ' ';
   text += unit;
   return text;
@@ -116,24 +119,28 @@ std::string CentsText(const ExactValue& cents, std::string_view unit, const Numb
 
 }  // namespace
 
-std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format) {
+std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format,
+                                    int decimals) {
   if (amountText.empty()) return "0";
-  return CentsText(Divided(ExactAmount(amountText, format), OfficialRate(currency), 2), "Euros", format);
+  return UnitsText(Divided(ExactAmount(amountText, format), OfficialRate(currency), decimals), "Euros", format);
 }
 
-std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency& currency, const NumberFormat& format) {
+std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency& currency, const NumberFormat& format,
+                                    std::optional<int> decimals) {
   if (amountText.empty()) return "0";
-  return CentsText(MultipliedToCents(ExactAmount(amountText, format), OfficialRate(currency)), currency.name, format);
+  return UnitsText(
+      Multiplied(ExactAmount(amountText, format), OfficialRate(currency), decimals.value_or(currency.legalDecimals)),
+      currency.name, format);
 }
 
 std::string CrossConversionText(std::string_view amountText, const Currency& from, const Currency& to, int euroDecimals,
-                                const NumberFormat& format) {
+                                const NumberFormat& format, std::optional<int> decimals) {
   if (euroDecimals < kLegalEuroDecimals || euroDecimals > kMaxFixedDecimals) {
     throw std::out_of_range("euro decimals must be from 3 to " + std::to_string(kMaxFixedDecimals));
   }
   if (amountText.empty()) return "0";
   const ExactValue euros = Divided(ExactAmount(amountText, format), OfficialRate(from), euroDecimals);
-  return CentsText(MultipliedToCents(euros, OfficialRate(to)), to.name, format);
+  return UnitsText(Multiplied(euros, OfficialRate(to), decimals.value_or(to.legalDecimals)), to.name, format);
 }
 
 }  // namespace kalto

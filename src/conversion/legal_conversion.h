@@ -6,14 +6,18 @@
 // The amount text is read with the window's grammar and must be one the
 // window accepts (TextToNumber, then the double range): it fails as the
 // window does, with EConvertError or EOverflow. An empty text gives "0".
-// Results are written in full with two decimals and the format's
-// separator, never in the exponent form, followed by a blank and the unit;
-// a result that rounds to zero has no sign. Halves are rounded away from
-// zero. With "," as separator:
+// Results are rounded to the cent of the euro and to the currency's own
+// unit (Currency::legalDecimals: the cent, or the whole lira, peseta ...),
+// or to `decimals` given; they are written in full with those decimals and
+// the format's separator, never in the exponent form, followed by a blank
+// and the unit; a result that rounds to zero has no sign. Halves are
+// rounded away from zero. With "," as separator:
 //   LegalCurrencyToEuroText("1000", France)  -> "152,45 Euros"
 //   LegalEuroToCurrencyText("500", Germany)  -> "977,92 Deutshe Mark"   (the window: 977,91)
+//   LegalEuroToCurrencyText("50", Italy)     -> "96814 Lire Italienne"
 //   CrossConversionText("100", Germany, France, 3) -> "335,38 Francs"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,17 +28,19 @@ namespace kalto {
 
 inline constexpr int kLegalEuroDecimals = 3;
 
-// The exact quotient by the rate, rounded to the cent.
-std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format);
+// The exact quotient by the rate, rounded to the cent (or `decimals`).
+std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format,
+                                    int decimals = 2);
 
-// The exact product by the rate, rounded to the cent.
-std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency& currency, const NumberFormat& format);
+// The exact product by the rate, rounded to the currency's unit (or `decimals`).
+std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency& currency, const NumberFormat& format,
+                                    std::optional<int> decimals = std::nullopt);
 
 // From one national currency to another: to euros rounded to `euroDecimals`
 // (kLegalEuroDecimals or more, as the rules allow; up to kMaxFixedDecimals),
-// then to the second currency rounded to the cent. Any other count fails
-// with std::out_of_range, a fault of the caller.
+// then to the second currency rounded to its unit (or `decimals`). Any
+// other count fails with std::out_of_range, a fault of the caller.
 std::string CrossConversionText(std::string_view amountText, const Currency& from, const Currency& to, int euroDecimals,
-                                const NumberFormat& format);
+                                const NumberFormat& format, std::optional<int> decimals = std::nullopt);
 
 }  // namespace kalto

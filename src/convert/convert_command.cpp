@@ -53,10 +53,14 @@ const char kHelp[] =
     "  -f, --file=FILE             read the amounts from FILE ('-': standard input);\n"
     "                              repeat it for several files\n"
     "      --legal                 the euro's legal method between the euro and a\n"
-    "                              currency: exact, halves of a cent away from zero,\n"
-    "                              the drachma at 340.750 (the window: 333.37)\n"
+    "                              currency: exact, the drachma at 340.750 (the\n"
+    "                              window: 333.37), rounded half away from zero to\n"
+    "                              the cent, or to the whole unit of ESP, PTE, BEF,\n"
+    "                              LUF, ITL and GRD\n"
     "      --euro-decimals=N       between two currencies, round the euros to N\n"
     "                              decimals (3 to 64) instead of 3\n"
+    "      --decimals=N            round the law's results to N decimals (0 to 64)\n"
+    "                              instead of the cent or the currency's whole unit\n"
     "      --total                 end with the exact sum of the results shown\n"
     "      --field=N               the input is a table: convert its Nth field and\n"
     "                              add the result as a new last field\n"
@@ -155,6 +159,9 @@ std::string Command::UsageConflicts() const {
   if (amounts && o.field > 0) return "with --field the amounts come from the rows of the input, not the arguments";
   if (o.euroDecimals && (from_ == kEuro || to_ == kEuro)) {
     return "--euro-decimals sets the euro step between two national currencies";
+  }
+  if (o.decimals && !o.legal && (from_ == kEuro || to_ == kEuro)) {
+    return "--decimals rounds the law's results: add --legal, or convert between two national currencies";
   }
   const char delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
   if (o.field > 0 && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
@@ -304,18 +311,21 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   const Currency* const target = to_ == kEuro ? nullptr : &kAllCurrencies[static_cast<std::size_t>(to_)];
   const NumberFormat format = format_;
   if (source && target) {
-    const int decimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
+    const int euroDecimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
+    const std::optional<int> decimals = options_.decimals;
     conversion_ = [=](std::string_view amount) {
-      return CrossConversionText(amount, *source, *target, decimals, format);
+      return CrossConversionText(amount, *source, *target, euroDecimals, format, decimals);
     };
   } else if (target && options_.legal) {
-    conversion_ = [=](std::string_view amount) { return LegalEuroToCurrencyText(amount, *target, format); };
+    const std::optional<int> decimals = options_.decimals;
+    conversion_ = [=](std::string_view amount) { return LegalEuroToCurrencyText(amount, *target, format, decimals); };
   } else if (target) {
     conversion_ = [=](std::string_view amount) {
       return EuroToCurrencyText(amount, target->rate, target->name, format);
     };
   } else if (options_.legal) {
-    conversion_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format); };
+    const int decimals = options_.decimals.value_or(2);
+    conversion_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format, decimals); };
   } else {
     conversion_ = [=](std::string_view amount) { return CurrencyToEuroText(amount, source->rate, format); };
   }
@@ -325,8 +335,9 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   if (!options_.legal && !(source && target) && !WindowRateIsLegal(*national)) {
     conversion_ = [this, window = std::move(conversion_), national, source, format](std::string_view amount) {
       std::string text = window(amount);
+      // Compared in the window's cents.
       if (!rateNoted_ && text != (source ? LegalCurrencyToEuroText(amount, *national, format)
-                                         : LegalEuroToCurrencyText(amount, *national, format))) {
+                                         : LegalEuroToCurrencyText(amount, *national, format, 2))) {
         rateNoted_ = true;
         std::string official(national->officialRate);
         std::replace(official.begin(), official.end(), '.', format.decimalSeparator);
@@ -337,6 +348,8 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
     };
   }
   unit_ = target ? std::string(target->name) : "Euros";
+  const bool lawsMethod = options_.legal || (source && target);
+  total_ = Total(options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
 
   if (operands.size() > 2) {
     for (std::size_t i = 2; i < operands.size() && !out_.failed(); ++i) {

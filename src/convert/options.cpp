@@ -58,6 +58,16 @@ const std::vector<KnownOption>& KnownOptions() {
          o.euroDecimals = *n;
          return {};
        }},
+      {"decimals", '\0', true,
+       [](Options& o, const std::string& count) -> std::string {
+         const std::optional<int> n = WholeNumber(count);
+         if (!n || *n > kMaxFixedDecimals) {
+           return "--decimals takes a whole number from 0 to " + std::to_string(kMaxFixedDecimals) + ", not '" + count +
+                  "'";
+         }
+         o.decimals = *n;
+         return {};
+       }},
       {"total", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::total, o); }},
       {"field", '\0', true,
        [](Options& o, const std::string& number) -> std::string {

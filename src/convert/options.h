@@ -18,6 +18,7 @@ struct Options {
   bool number = false, legal = false, total = false;
   std::optional<char> decimalSeparator;
   std::optional<int> euroDecimals;
+  std::optional<int> decimals;     // the law's results rounded to these, not the currency's unit
   std::vector<std::string> files;  // "-" for standard input
   int field = 0;                   // 0: each line one amount
   bool csv = false, header = false, replace = false;

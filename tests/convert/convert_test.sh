@@ -93,13 +93,13 @@ expect "a name three currencies share" 2 "" \
 
 # Options anywhere, abbreviated, short, bundled, their values attached or not.
 for arguments in "-n FRF EUR 1000" "FRF -n EUR 1000" "FRF EUR 1000 -n" "--num FRF EUR 1000" "FRF EUR --number 1000" \
-  "-nd , FRF EUR 1000" "-d, -n FRF EUR 1000" "--decimal-separator , -n FRF EUR 1000" "--dec=. -n FRF EUR 1000"; do
+  "-nd , FRF EUR 1000" "-d, -n FRF EUR 1000" "--decimal-separator , -n FRF EUR 1000" "--decimal-=. -n FRF EUR 1000"; do
   # shellcheck disable=SC2086 # the arguments are split on purpose
   said=$(kalto "" -d . $arguments 2>&1 | tr -d '\r')
   [[ $said == 152[.,]45 ]] && passed=$((passed + 1)) || { failed=$((failed + 1)); echo "FAILED: $arguments ($said)"; }
 done
 expect "an ambiguous abbreviation" 2 "" \
-  "kalto-convert: option '--de' is ambiguous: --decimal-separator --delimiter$nl$usage" "" --de=, FRF EUR 1
+  "kalto-convert: option '--de' is ambiguous: --decimal-separator --decimals --delimiter$nl$usage" "" --de=, FRF EUR 1
 expect "a dash that is no amount" 2 "" "kalto-convert: '-1x' is neither an option nor an amount$nl$usage" "" \
   FRF EUR -1x
 expect "an option's missing value" 2 "" "kalto-convert: option '--field' needs a value$nl$usage" "" FRF EUR --field
@@ -130,7 +130,16 @@ expect "the ECU" 0 "6.56 Francs" "" "" XEU FRF 1
 # The window's rounding and the legal one: 500 x 1.95583 = 977.915 exactly.
 expect "the window's digits, a cent less" 0 "977.91 Deutshe Mark" "" "" EUR DEM 500
 expect "--legal: the exact half cent, away from zero" 0 "977.92 Deutshe Mark" "" "" --legal EUR DEM 500
-expect "--legal: the drachma at 340.750" 0 "340.75 Drachme" "" "" --legal EUR GRD 1
+expect "--legal: the drachma at 340.750, to the whole drachma" 0 "341 Drachme" "" "" --legal EUR GRD 1
+expect "--legal: whole lire" 0 "96814 Lire Italienne${nl}1936 Lire Italienne${nl}98750 Lire Italienne" "" "" \
+  --legal --total EUR ITL 50 1
+expect "--decimals: the law's result to the hundredth lira" 0 "96813.50 Lire Italienne" "" "" --legal --decimals=2 EUR ITL 50
+expect "--decimals: and its total" 0 "0.1524 Euros${nl}0.1524 Euros${nl}0.3048 Euros" "" "" \
+  --legal --decimals=4 --total FRF EUR 1 1
+expect "--decimals between two currencies" 0 "335 Francs" "" "" --decimals=0 DEM FRF 100
+expect "--decimals without the law's method" 2 "" \
+  "kalto-convert: --decimals rounds the law's results: add --legal, or convert between two national currencies$nl$usage" \
+  "" --decimals=1 EUR FRF 1
 expect "--legal: to euros" 0 "2.93 Euros" "" "" --legal GRD EUR 1000
 expect "the window's drachma, said once" 0 "333.37 Drachme${nl}666.74 Drachme" "$drachma" "" EUR GRD 1 2
 expect "said where it changes a result" 0 "0.00 Drachme" "" "" EUR GRD 0

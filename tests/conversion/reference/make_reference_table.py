@@ -75,6 +75,10 @@ LATER_CURRENCIES = [
 # the drachma.
 OFFICIAL_RATES = [rate for _, _, rate in CURRENCIES[:11]] + ["340.750"] + [rate for _, _, rate in LATER_CURRENCIES]
 LEGAL_UNITS = [unit for _, unit, _ in CURRENCIES + LATER_CURRENCIES]
+# The decimals the law's method rounds each currency to: the cent, or the
+# whole peseta, escudo, Belgian franc, Luxembourg franc, lira and drachma.
+WHOLE_UNITS = {"Pesetas", "Escudo", "Francs Belge", "Francs Luxembourg", "Lire Italienne", "Drachme"}
+LEGAL_DECIMALS = [0 if unit in WHOLE_UNITS else 2 for unit in LEGAL_UNITS]
 
 
 class Overflow(Exception):
@@ -479,12 +483,13 @@ def rounded_half_away(value, decimals):
     return Fraction(units if value >= 0 else -units, 10 ** decimals)
 
 
-def cents_text(value, unit):
-    cents = abs(value) * 100
-    assert cents.denominator == 1
-    digits = str(cents.numerator).zfill(3)
+def units_text(value, decimals, unit):
+    units = abs(value) * 10 ** decimals
+    assert units.denominator == 1
+    digits = str(units.numerator).zfill(decimals + 1)
     sign = "-" if value < 0 else ""
-    return "%s%s%s%s %s" % (sign, digits[:-2], SEPARATOR, digits[-2:], unit)
+    fraction = SEPARATOR + digits[len(digits) - decimals:] if decimals else ""
+    return "%s%s%s %s" % (sign, digits[:len(digits) - decimals], fraction, unit)
 
 
 def legal(text, compute):
@@ -500,18 +505,20 @@ def legal(text, compute):
 
 def legal_euro(text, row):
     rate = Fraction(OFFICIAL_RATES[row])
-    return legal(text, lambda x: cents_text(rounded_half_away(x / rate, 2), "Euros"))
+    return legal(text, lambda x: units_text(rounded_half_away(x / rate, 2), 2, "Euros"))
 
 
 def legal_currency(text, row):
     rate = Fraction(OFFICIAL_RATES[row])
-    return legal(text, lambda x: cents_text(rounded_half_away(x * rate, 2), LEGAL_UNITS[row]))
+    decimals = LEGAL_DECIMALS[row]
+    return legal(text, lambda x: units_text(rounded_half_away(x * rate, decimals), decimals, LEGAL_UNITS[row]))
 
 
 def cross(text, source, target, decimals):
     def compute(x):
         euros = rounded_half_away(x / Fraction(OFFICIAL_RATES[source]), decimals)
-        return cents_text(rounded_half_away(euros * Fraction(OFFICIAL_RATES[target]), 2), LEGAL_UNITS[target])
+        places = LEGAL_DECIMALS[target]
+        return units_text(rounded_half_away(euros * Fraction(OFFICIAL_RATES[target]), places), places, LEGAL_UNITS[target])
     return legal(text, compute)
 
 
@@ -526,10 +533,11 @@ def decimal_text(value):
     return sign + (digits[:-places] + SEPARATOR + digits[-places:] if places else digits)
 
 
-def tie_units(rng, rate_text, decimals):
-    """A random u such that u / 10^decimals times the rate lies exactly on a half cent, or None."""
+def tie_units(rng, rate_text, decimals, target_decimals=2):
+    """A random u such that u / 10^decimals times the rate lies exactly on a
+    half of the last of `target_decimals`, or None."""
     digits = int(rate_text.replace(".", ""))
-    modulus = 10 ** (len(rate_text.partition(".")[2]) + decimals - 2)
+    modulus = 10 ** (len(rate_text.partition(".")[2]) + decimals - target_decimals)
     # u * digits = modulus / 2 (mod modulus)
     common = gcd(digits, modulus)
     if (modulus // 2) % common:
@@ -580,7 +588,7 @@ def legal_rows(rng, rows=range(len(CURRENCIES)), among=range(len(CURRENCIES)), f
             yield "legal-euro\t%d\t%s\t%s\t%s\n" % (row, text, legal_euro(text, row), edge)
         else:
             if text is None:
-                units = tie_units(rng, OFFICIAL_RATES[row], 2)
+                units = tie_units(rng, OFFICIAL_RATES[row], 2, LEGAL_DECIMALS[row])
                 if units is None:  # no amount of euros lands on a half cent at this rate
                     units, edge = rng.randrange(10 ** rng.randint(1, 9)), "typed amount"
                 text = decimal_text(Fraction(units, 100))
@@ -591,7 +599,8 @@ def legal_rows(rng, rows=range(len(CURRENCIES)), among=range(len(CURRENCIES)), f
             source, target = rng.sample(among, 2)
         decimals = 3 if rng.random() < 0.8 else rng.randint(4, 8)
         text, edge = next(cases)
-        units = tie_units(rng, OFFICIAL_RATES[target], decimals) if text is None and rng.random() < 0.5 else None
+        units = (tie_units(rng, OFFICIAL_RATES[target], decimals, LEGAL_DECIMALS[target])
+                 if text is None and rng.random() < 0.5 else None)
         if units is not None:
             # Euros that land exactly on a half cent in the second currency.
             text, edge = decimal_text(Fraction(units, 10 ** decimals) * Fraction(OFFICIAL_RATES[source])), "tie at the cent"
