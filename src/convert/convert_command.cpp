@@ -9,6 +9,7 @@
 #include "app_info.h"
 #include "conversion/converter.h"
 #include "conversion/currency_table.h"
+#include "conversion/decimal_text.h"
 #include "conversion/exceptions.h"
 #include "conversion/legal_conversion.h"
 #include "convert/currency_names.h"
@@ -61,6 +62,7 @@ const char kHelp[] =
     "                              decimals (3 to 64) instead of 3\n"
     "      --decimals=N            round the law's results to N decimals (0 to 64)\n"
     "                              instead of the cent or the currency's whole unit\n"
+    "      --full-precision        the law's results unrounded (64 decimals at most)\n"
     "      --total                 end with the exact sum of the results shown\n"
     "      --field=N               the input is a table: convert its Nth field and\n"
     "                              add the result as a new last field\n"
@@ -115,6 +117,7 @@ class Command {
   void List();
   Converted Convert(std::string_view amount, std::size_t length);
   void ConvertStreams();
+  std::string TotalText() const;
   int Finish(int status);
 
   int in_;
@@ -160,9 +163,11 @@ std::string Command::UsageConflicts() const {
   if (o.euroDecimals && (from_ == kEuro || to_ == kEuro)) {
     return "--euro-decimals sets the euro step between two national currencies";
   }
-  if (o.decimals && !o.legal && (from_ == kEuro || to_ == kEuro)) {
-    return "--decimals rounds the law's results: add --legal, or convert between two national currencies";
+  if ((o.decimals || o.fullPrecision) && !o.legal && (from_ == kEuro || to_ == kEuro)) {
+    return std::string(o.decimals ? "--decimals" : "--full-precision") +
+           " rounds the law's results: add --legal, or convert between two national currencies";
   }
+  if (o.decimals && o.fullPrecision) return "--decimals rounds what --full-precision leaves unrounded: choose one";
   const char delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
   if (o.field > 0 && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
     return "results would hold the delimiter '" + std::string(1, delimiter) + "': add --csv to quote them";
@@ -181,6 +186,17 @@ void Command::List() {
                '\t' + std::string(row.fixedOn) + '\t' + std::string(row.replacedOn));
     out_.Write(kLineEnd);
   }
+}
+
+// "12,500 Euros" -> "12,5 Euros", "3,000 Euros" -> "3 Euros".
+std::string WithoutTrailingZeros(std::string text, char separator) {
+  const std::size_t end = std::min(text.find(' '), text.size());
+  const std::size_t mark = text.rfind(separator, end);
+  if (mark == std::string::npos) return text;
+  std::size_t last = text.find_last_not_of('0', end - 1);
+  if (last == mark) --last;
+  text.erase(last + 1, end - last - 1);
+  return text;
 }
 
 // Whether the window's rate is the one fixed in law ("239.64" for
@@ -266,7 +282,14 @@ void Command::ConvertStreams() {
     if (fd != in_) close(fd);
     if (out_.failed()) return;
   }
-  if (o.total) rows.WriteLastRow(total_.Text(format_) + (o.number ? "" : " " + unit_));
+  if (o.total) rows.WriteLastRow(TotalText());
+}
+
+// The sum, and its unit unless --number.
+std::string Command::TotalText() const {
+  std::string sum = total_.Text(format_);
+  if (options_.fullPrecision) sum = WithoutTrailingZeros(sum, format_.decimalSeparator);
+  return options_.number ? sum : sum + " " + unit_;
 }
 
 int Command::Finish(int status) {
@@ -310,6 +333,9 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   const Currency* const source = from_ == kEuro ? nullptr : &kAllCurrencies[static_cast<std::size_t>(from_)];
   const Currency* const target = to_ == kEuro ? nullptr : &kAllCurrencies[static_cast<std::size_t>(to_)];
   const NumberFormat format = format_;
+  // Unrounded: in full where the result ends, else to the last of the 64
+  // decimals kept.
+  if (options_.fullPrecision) options_.decimals = kMaxFixedDecimals;
   if (source && target) {
     const int euroDecimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
     const std::optional<int> decimals = options_.decimals;
@@ -347,6 +373,11 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
       return text;
     };
   }
+  if (options_.fullPrecision) {
+    conversion_ = [exact = std::move(conversion_), separator = format.decimalSeparator](std::string_view amount) {
+      return WithoutTrailingZeros(exact(amount), separator);
+    };
+  }
   unit_ = target ? std::string(target->name) : "Euros";
   const bool lawsMethod = options_.legal || (source && target);
   total_ = Total(options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
@@ -362,7 +393,7 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
         status_ = std::max(status_, kAmountFailed);
       }
     }
-    if (options_.total) WriteText(out_, total_.Text(format_) + (options_.number ? "" : " " + unit_) + "\n");
+    if (options_.total) WriteText(out_, TotalText() + "\n");
   } else {
     ConvertStreams();
   }

@@ -16,6 +16,7 @@ namespace kalto::convert {
 struct Options {
   bool help = false, version = false, list = false;
   bool number = false, legal = false, total = false;
+  bool fullPrecision = false;  // the law's results unrounded
   std::optional<char> decimalSeparator;
   std::optional<int> euroDecimals;
   std::optional<int> decimals;     // the law's results rounded to these, not the currency's unit

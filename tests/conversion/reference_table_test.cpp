@@ -99,6 +99,15 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
           return kind == "legal-euro" ? LegalCurrencyToEuroText(Local(c[2]), row, format())
                                       : LegalEuroToCurrencyText(Local(c[2]), row, format());
         });
+      } else if (kind == "legal-euro-at" || kind == "legal-currency-at") {
+        ASSERT_GE(c.size(), 5U) << line;
+        const Currency& row = kAllCurrencies.at(std::stoul(c[1]));
+        const int decimals = std::stoi(c[2]);
+        expected = Local(c[4]);
+        mine = Outcome([&] {
+          return kind == "legal-euro-at" ? LegalCurrencyToEuroText(Local(c[3]), row, format(), decimals)
+                                         : LegalEuroToCurrencyText(Local(c[3]), row, format(), decimals);
+        });
       } else if (kind == "cross") {
         ASSERT_GE(c.size(), 7U) << line;
         expected = Local(c[5]);
@@ -125,6 +134,7 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
   EXPECT_GE(rows["euro"] + rows["currency"], 3000);
   EXPECT_GE(rows["legal-euro"] + rows["legal-currency"], 2900);  // the later nine currencies too
   EXPECT_GE(rows["cross"], 2900);
+  EXPECT_GE(rows["legal-euro-at"] + rows["legal-currency-at"], 600);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', '.'), tests::SeparatorName);

@@ -137,6 +137,14 @@ expect "--decimals: the law's result to the hundredth lira" 0 "96813.50 Lire Ita
 expect "--decimals: and its total" 0 "0.1524 Euros${nl}0.1524 Euros${nl}0.3048 Euros" "" "" \
   --legal --decimals=4 --total FRF EUR 1 1
 expect "--decimals between two currencies" 0 "335 Francs" "" "" --decimals=0 DEM FRF 100
+expect "--full-precision: the exact product" 0 "96813.5 Lire Italienne" "" "" --legal --full-precision EUR ITL 50
+expect "--full-precision: a quotient to its 64th decimal" 0 \
+  "15.244901723741037903399155737342539221320909754755265970177923248 Euros" "" "" --legal --full-precision FRF EUR 100
+expect "--full-precision between two currencies, and its total" 0 \
+  "335.38425453 Francs${nl}3.35194027 Francs${nl}338.7361948 Francs" "" "" --full-precision --total DEM FRF 100 1
+expect "--decimals or --full-precision" 2 "" \
+  "kalto-convert: --decimals rounds what --full-precision leaves unrounded: choose one$nl$usage" "" \
+  --legal --decimals=2 --full-precision EUR ITL 1
 expect "--decimals without the law's method" 2 "" \
   "kalto-convert: --decimals rounds the law's results: add --legal, or convert between two national currencies$nl$usage" \
   "" --decimals=1 EUR FRF 1

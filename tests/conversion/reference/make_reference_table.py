@@ -609,6 +609,25 @@ def legal_rows(rng, rows=range(len(CURRENCIES)), among=range(len(CURRENCIES)), f
         yield "cross\t%d\t%d\t%d\t%s\t%s\t%s\n" % (source, target, decimals, text, cross(text, source, target, decimals), edge)
 
 
+def legal_decimal_rows(rng):
+    """The law's results rounded to other decimals (--decimals, and 64 for
+    --full-precision), for every currency."""
+    cases = legal_cases(rng)
+    for number in range(600):
+        row = rng.randrange(len(OFFICIAL_RATES))
+        decimals = rng.choice([0, 1, 3, 4, 6, 64])
+        text, edge = next(cases)
+        if text is None:
+            text, edge = decimal_text(Fraction(rng.randrange(10 ** 9), 100)), "typed amount"
+        rate = Fraction(OFFICIAL_RATES[row])
+        if number % 2 == 0:
+            result = legal(text, lambda x: units_text(rounded_half_away(x / rate, decimals), decimals, "Euros"))
+            yield "legal-euro-at\t%d\t%d\t%s\t%s\t%s\n" % (row, decimals, text, result, edge)
+        else:
+            result = legal(text, lambda x: units_text(rounded_half_away(x * rate, decimals), decimals, LEGAL_UNITS[row]))
+            yield "legal-currency-at\t%d\t%d\t%s\t%s\t%s\n" % (row, decimals, text, result, edge)
+
+
 def main():
     out = sys.stdout
     if sys.argv[1:] == ["legal"]:
@@ -617,6 +636,8 @@ def main():
             out.write(row)
         later = range(len(CURRENCIES), len(OFFICIAL_RATES))
         for row in legal_rows(random.Random(20270103), later, range(len(OFFICIAL_RATES)), later[0], 900):
+            out.write(row)
+        for row in legal_decimal_rows(random.Random(20270104)):
             out.write(row)
         return
     rng = random.Random(20261216)
