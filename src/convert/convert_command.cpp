@@ -13,6 +13,7 @@
 #include "conversion/exceptions.h"
 #include "conversion/legal_conversion.h"
 #include "convert/currency_names.h"
+#include "convert/grouping.h"
 #include "convert/options.h"
 #include "convert/output.h"
 #include "convert/row_stream.h"
@@ -63,6 +64,8 @@ const char kHelp[] =
     "      --decimals=N            round the law's results to N decimals (0 to 64)\n"
     "                              instead of the cent or the currency's whole unit\n"
     "      --full-precision        the law's results unrounded (64 decimals at most)\n"
+    "      --thousands=C           amounts group their thousands with C: '.', ',',\n"
+    "                              \"'\" or ' ' (any space); groups of three are checked\n"
     "      --total                 end with the exact sum of the results shown\n"
     "      --field=N               the input is a table: convert its Nth field and\n"
     "                              add the result as a new last field\n"
@@ -131,6 +134,8 @@ class Command {
   std::string unit_;
   int status_ = kConverted;
   bool rateNoted_ = false;
+  int amountDecimals_ = 2;      // the unit of the amounts read: the cent, or whole lire ...
+  bool groupingNoted_ = false;  // in this file
 };
 
 std::optional<int> Command::Named(const std::string& name, std::string& error) const {
@@ -168,6 +173,9 @@ std::string Command::UsageConflicts() const {
            " rounds the law's results: add --legal, or convert between two national currencies";
   }
   if (o.decimals && o.fullPrecision) return "--decimals rounds what --full-precision leaves unrounded: choose one";
+  if (o.thousands && *o.thousands == std::string(1, format_.decimalSeparator)) {
+    return "'" + *o.thousands + "' cannot group thousands and be the decimal separator too (-d)";
+  }
   const char delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
   if (o.field > 0 && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
     return "results would hold the delimiter '" + std::string(1, delimiter) + "': add --csv to quote them";
@@ -220,6 +228,23 @@ bool ExponentWithoutDigits(std::string_view amount) {
 
 Converted Command::Convert(std::string_view amount, std::size_t length) {
   Converted converted;
+  std::string ungrouped;
+  if (options_.thousands) {
+    std::optional<std::string> taken = Ungrouped(amount, *options_.thousands);
+    if (!taken) {
+      converted.failure = "'" + std::string(amount) + "' has a thousands mark out of place (--thousands='" +
+                          *options_.thousands + "': groups of three digits)";
+      return converted;
+    }
+    ungrouped = std::move(*taken);
+    amount = ungrouped;
+  } else if (!groupingNoted_ && LooksGrouped(amount, format_.decimalSeparator, amountDecimals_)) {
+    groupingNoted_ = true;
+    const std::string mark(1, format_.decimalSeparator);
+    converted.notice = "'" + std::string(amount) + "' is read with '" + mark +
+                       "' as the decimal separator; if it groups thousands there, --thousands=" + mark +
+                       " reads it so (said once a file)";
+  }
   // An empty box shows 0; an empty field in a table is no amount.
   if (options_.field > 0 && amount.find_first_not_of(' ') == std::string_view::npos) {
     converted.failure = "no amount in field " + std::to_string(options_.field);
@@ -263,12 +288,13 @@ void Command::ConvertStreams() {
   std::string source;
   RowStream rows(
       layout, out_, [this](std::string_view amount, std::size_t length) { return Convert(amount, length); },
-      [&](long row, const std::string& message) {
+      [&](long row, const std::string& message, bool failed) {
         Say((o.files.empty() ? "" : source + ": ") + (layout.split ? "row " : "line ") + std::to_string(row), message);
-        status_ = std::max(status_, kAmountFailed);
+        if (failed) status_ = std::max(status_, kAmountFailed);
       });
   for (const std::string& file : sources) {
     source = file == "-" ? "standard input" : file;
+    groupingNoted_ = false;
     const int fd = file == "-" ? in_ : open(file.c_str(), O_RDONLY | kBinary);
     if (fd < 0) {
       Say(source, std::strerror(errno));
@@ -379,6 +405,7 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
     };
   }
   unit_ = target ? std::string(target->name) : "Euros";
+  amountDecimals_ = source ? source->legalDecimals : 2;
   const bool lawsMethod = options_.legal || (source && target);
   total_ = Total(options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
 
@@ -392,6 +419,7 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
         Say("argument " + std::to_string(i - 1), converted.failure);
         status_ = std::max(status_, kAmountFailed);
       }
+      if (!converted.notice.empty()) Say("argument " + std::to_string(i - 1), converted.notice);
     }
     if (options_.total) WriteText(out_, TotalText() + "\n");
   } else {

@@ -6,6 +6,7 @@
 
 #include "conversion/decimal_text.h"
 #include "conversion/exceptions.h"
+#include "convert/grouping.h"
 
 namespace kalto::convert {
 namespace {
@@ -67,6 +68,12 @@ const std::vector<KnownOption>& KnownOptions() {
                   "'";
          }
          o.decimals = *n;
+         return {};
+       }},
+      {"thousands", '\0', true,
+       [](Options& o, const std::string& mark) -> std::string {
+         if (!IsThousandsMark(mark)) return "--thousands takes '.', ',', \"'\" or ' ', not '" + mark + "'";
+         o.thousands = mark;
          return {};
        }},
       {"total", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::total, o); }},

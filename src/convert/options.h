@@ -18,6 +18,7 @@ struct Options {
   bool number = false, legal = false, total = false;
   bool fullPrecision = false;  // the law's results unrounded
   std::optional<char> decimalSeparator;
+  std::optional<std::string> thousands;  // the mark amounts are grouped with
   std::optional<int> euroDecimals;
   std::optional<int> decimals;     // the law's results rounded to these, not the currency's unit
   std::vector<std::string> files;  // "-" for standard input

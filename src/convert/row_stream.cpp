@@ -183,6 +183,7 @@ void RowStream::EndField() {
     Converted converted = convert_(amount_, amountLength_);
     result_ = std::move(converted.text);
     failure_ = std::move(converted.failure);
+    notice_ = std::move(converted.notice);
   }
   resultReady_ = true;
   amount_.clear();
@@ -212,12 +213,14 @@ void RowStream::EndRow(std::string_view lineEnd) {
     out_.Write(lastLineEnd_);
   }
   out_.EndRecord();
-  if (!failure_.empty()) report_(row_, failure_);
+  if (!failure_.empty()) report_(row_, failure_, true);
+  if (!notice_.empty()) report_(row_, notice_, false);
   headerRow_ = false;
   rowStarted_ = false;
   resultReady_ = false;
   result_.clear();
   failure_.clear();
+  notice_.clear();
   fieldNumber_ = 1;
   state_ = State::FieldStart;
 }

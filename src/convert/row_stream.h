@@ -35,6 +35,7 @@ struct RowLayout {
 struct Converted {
   std::string text;
   std::string failure;  // empty when the amount was converted
+  std::string notice;   // said of an amount converted, when not empty
 };
 
 class RowStream {
@@ -42,8 +43,9 @@ class RowStream {
   // The amount as held (its first kMaxAmountLength + 1 characters at most)
   // and its whole length.
   using Convert = std::function<Converted(std::string_view amount, std::size_t length)>;
-  // A row's failure, once the row is written: its number and the message.
-  using Report = std::function<void(long row, const std::string& message)>;
+  // A row's failure or notice, once the row is written: its number, the
+  // message, and whether the row failed.
+  using Report = std::function<void(long row, const std::string& message, bool failed)>;
 
   RowStream(const RowLayout& layout, Output& out, Convert convert, Report report);
 
@@ -94,7 +96,7 @@ class RowStream {
   std::string amount_;
   std::size_t amountLength_ = 0;
   std::string result_;
-  std::string failure_;
+  std::string failure_, notice_;
   bool resultReady_ = false;
   std::string lastLineEnd_ = "\n";
   int readError_ = 0;

@@ -174,6 +174,24 @@ expect "a CSV ledger: header, quoted fields, the comma mark, a total" 0 \
 expect "--replace, results quoted where they hold the delimiter" 0 \
   $'\xef\xbb\xbfdate,"label, with ""quotes""",Euros\n2001-01-02,"rent\nJanuary","152,53"\n2001-02-03,fee,"1,83"' \
   "" "${csv//;/,}" --field=3 --csv --replace --header -n -d , FRF EUR
+# Ledgers that group thousands: an Italian price list, a German book, a
+# French statement with no-break spaces; a misplaced mark fails loudly;
+# without --thousands, an amount that looks grouped is said once a file.
+expect "--thousands=.: an Italian list's lire" 0 "prezzo${tab}4.500${tab}2,32 Euros${nl}caffè${tab}1.200${tab}0,62 Euros" "" \
+  "prezzo${tab}4.500${nl}caffè${tab}1.200${nl}" --field=2 --thousands=. -d , ITL EUR
+expect "a German book's '1.234,56'" 0 $'Datum;"Text; mit ""Zitat""";Betrag;Euros\n2001-03-01;Miete;"1.234,56";631,22\n2001-03-02;Porto;-0,56;-0,29' "" \
+  $'Datum;"Text; mit ""Zitat""";Betrag\n2001-03-01;Miete;"1.234,56"\n2001-03-02;Porto;-0,56\n' \
+  --field=3 --csv --delimiter=';' --header --thousands=. -n -d , DEM EUR
+expect "a French statement's no-break spaces" 0 $'\xef\xbb\xbfsolde;Euros\n9\u00a0818,12;1496,76\n-12,50;-1,91\n1\u202f000\u00a0000,00;152449,02' "" \
+  $'\xef\xbb\xbfsolde\r\n9\u00a0818,12\r\n-12,50\r\n1\u202f000\u00a0000,00\r\n' \
+  --field=1 --csv --delimiter=';' --header --thousands=' ' -n -d , FRF EUR
+expect "a mark out of place" 1 "1.23.456${tab}" \
+  "kalto-convert: row 1: '1.23.456' has a thousands mark out of place (--thousands='.': groups of three digits)" \
+  "1.23.456${nl}" --field=1 --thousands=. -d , ITL EUR
+expect "an amount that looks grouped, said once" 0 "0.00 Euros${nl}0.01 Euros" \
+  "kalto-convert: line 1: '4.500' is read with '.' as the decimal separator; if it groups thousands there, --thousands=. reads it so (said once a file)" \
+  "4.500${nl}12.000${nl}" ITL EUR
+
 # Every other byte as it was: each row's own line end, a last row without one.
 kalto $'a\t1\r\nb\t2\nc\t3' -d . -n --field=2 EUR DEM >"$scratch/out" 2>&1
 printf 'a\t1\t1.96\r\nb\t2\t3.91\nc\t3\t5.87\n' | cmp -s - "$scratch/out" && passed=$((passed + 1)) ||

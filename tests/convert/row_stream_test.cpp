@@ -92,7 +92,7 @@ std::pair<std::string, std::string> Rows(const RowLayout& layout, const std::str
         }
         return converted;
       },
-      [&](long row, const std::string& message) { reports += std::to_string(row) + ": " + message + "\n"; });
+      [&](long row, const std::string& message, bool) { reports += std::to_string(row) + ": " + message + "\n"; });
   rows.Begin();
   for (std::size_t at = 0; at < input.size(); at += block == 0 ? input.size() : block) {
     rows.Feed(std::string_view(input).substr(at, block == 0 ? input.size() : block));

@@ -50,7 +50,7 @@ std::string Rows(const RowLayout& layout, std::string_view input, std::size_t bl
           }
           return converted;
         },
-        [&](long row, const std::string& message) { reports += std::to_string(row) + message + "\n"; });
+        [&](long row, const std::string& message, bool) { reports += std::to_string(row) + message + "\n"; });
     rows.Begin();
     const std::size_t step = block == 0 ? input.size() : block;
     for (std::size_t at = 0; at < input.size(); at += step) rows.Feed(input.substr(at, step));
