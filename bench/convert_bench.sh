@@ -20,6 +20,10 @@ cc -O2 -o "$scratch/floor" "$here/convert_floor.c"
 awk -v n="$lines" 'BEGIN { srand(1); for (i = 0; i < n; i++) printf "%d.%02d\n", int(rand() * 10 ^ int(1 + rand() * 9)), int(rand() * 100) }' >"$scratch/amounts"
 awk '{ printf "%d\t%s\tnote %d\n", NR, $0, NR % 97 }' "$scratch/amounts" >"$scratch/table"
 for _ in 1 2 3 4; do cat "$scratch/amounts"; done >"$scratch/long"
+# The same amounts as a ledger writes them: "1.234.567,89".
+awk '{ split($0, p, "."); n = p[1]; s = ""
+       while (length(n) > 3) { s = "." substr(n, length(n) - 2) s; n = substr(n, 1, length(n) - 3) }
+       printf "%s%s,%s\n", n, s, p[2] }' "$scratch/amounts" >"$scratch/grouped"
 
 declare -A way=(
   [floor]="$scratch/floor"
@@ -27,13 +31,15 @@ declare -A way=(
   [legal]="$program -d . --legal EUR DEM"
   [cross]="$program -d . DEM FRF"
   [field]="$program -d . --field=2 FRF EUR"
+  [grouped]="$program -d , --thousands=. FRF EUR"
 )
-order=(floor window legal cross field)
+order=(floor window legal cross field grouped)
 declare -A times=()
 # CPU seconds of one run of a way, its output to a file.
 cpu() {
   local input=$scratch/amounts
   [[ $1 == field ]] && input=$scratch/table
+  [[ $1 == grouped ]] && input=$scratch/grouped
   local TIMEFORMAT='%3U %3S' said
   said=$({ time ${way[$1]} <"$input" >"$scratch/out"; } 2>&1)
   awk '{ printf "%.3f", $1 + $2 }' <<<"$said"
