@@ -66,6 +66,7 @@ const char kHelp[] =
     "      --full-precision        the law's results unrounded (64 decimals at most)\n"
     "      --thousands=C           amounts group their thousands with C: '.', ',',\n"
     "                              \"'\" or ' ' (any space); groups of three are checked\n"
+    "      --accounting            '(12,50)' and '12,50-' are negative amounts\n"
     "      --total                 end with the exact sum of the results shown\n"
     "      --field=N               the input is a table: convert its Nth field and\n"
     "                              add the result as a new last field\n"
@@ -229,6 +230,10 @@ bool ExponentWithoutDigits(std::string_view amount) {
 Converted Command::Convert(std::string_view amount, std::size_t length) {
   Converted converted;
   std::string ungrouped;
+  if (options_.accounting) {
+    ungrouped = WithAccountingSign(amount);
+    amount = ungrouped;
+  }
   if (options_.thousands) {
     std::optional<std::string> taken = Ungrouped(amount, *options_.thousands);
     if (!taken) {

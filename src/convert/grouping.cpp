@@ -71,4 +71,21 @@ bool LooksGrouped(std::string_view amount, char separator, int unitDecimals) {
   return decimals == 3 && unitDecimals < 3;
 }
 
+std::string WithAccountingSign(std::string_view amount) {
+  const std::size_t first = amount.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string(amount);
+  const std::size_t last = amount.find_last_not_of(' ');
+  const std::string_view core = amount.substr(first, last - first + 1);
+  std::string_view magnitude;
+  if (core.size() > 2 && core.front() == '(' && core.back() == ')') {
+    magnitude = core.substr(1, core.size() - 2);
+  } else if (core.size() > 1 && core.back() == '-' && IsDigit(core[core.size() - 2])) {
+    magnitude = core.substr(0, core.size() - 1);
+  } else {
+    return std::string(amount);
+  }
+  if (magnitude.front() == '-' || magnitude.front() == '+') return std::string(amount);  // two signs: as it is
+  return std::string(amount.substr(0, first)) + "-" + std::string(magnitude) + std::string(amount.substr(last + 1));
+}
+
 }  // namespace kalto::convert

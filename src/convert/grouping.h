@@ -1,6 +1,7 @@
 #pragma once
-// Amounts written with a thousands mark, as ledgers write them: read with
-// --thousands, and told apart from plain amounts without it.
+// Amounts as ledgers write them: with a thousands mark, read with
+// --thousands and told apart from plain amounts without it, and accounting
+// negatives, read with --accounting.
 
 #include <optional>
 #include <string>
@@ -26,5 +27,9 @@ std::optional<std::string> Ungrouped(std::string_view amount, std::string_view m
 // than the currency's unit has ("4.500" lire, "12.345" francs; not
 // "7.5345" kuna).
 bool LooksGrouped(std::string_view amount, char separator, int unitDecimals);
+
+// An accounting negative as a signed amount: "(12,50)" and "12,50-" ->
+// "-12,50", blanks around kept; any other amount as it is.
+std::string WithAccountingSign(std::string_view amount);
 
 }  // namespace kalto::convert

@@ -49,6 +49,7 @@ const std::vector<KnownOption>& KnownOptions() {
          return std::string();
        }},
       {"legal", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::legal, o); }},
+      {"accounting", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::accounting, o); }},
       {"full-precision", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::fullPrecision, o); }},
       {"euro-decimals", '\0', true,
        [](Options& o, const std::string& count) -> std::string {

@@ -17,6 +17,7 @@ struct Options {
   bool help = false, version = false, list = false;
   bool number = false, legal = false, total = false;
   bool fullPrecision = false;  // the law's results unrounded
+  bool accounting = false;     // "(12,50)" and "12,50-" are negatives
   std::optional<char> decimalSeparator;
   std::optional<std::string> thousands;  // the mark amounts are grouped with
   std::optional<int> euroDecimals;

@@ -185,6 +185,10 @@ expect "a German book's '1.234,56'" 0 $'Datum;"Text; mit ""Zitat""";Betrag;Euros
 expect "a French statement's no-break spaces" 0 $'\xef\xbb\xbfsolde;Euros\n9\u00a0818,12;1496,76\n-12,50;-1,91\n1\u202f000\u00a0000,00;152449,02' "" \
   $'\xef\xbb\xbfsolde\r\n9\u00a0818,12\r\n-12,50\r\n1\u202f000\u00a0000,00\r\n' \
   --field=1 --csv --delimiter=';' --header --thousands=' ' -n -d , FRF EUR
+expect "--accounting: negatives in parentheses and with a trailing minus" 0 \
+  "-188.21 Euros${nl}-1.91 Euros${nl}0.76 Euros" "" "" --accounting --thousands=, FRF EUR "(1,234.56)" 12.50- 5
+expect "without it, a parenthesis is no number" 1 "" \
+  "kalto-convert: argument 1: '(12.50)' is not a valid floating point value." "" FRF EUR "(12.50)"
 expect "a mark out of place" 1 "1.23.456${tab}" \
   "kalto-convert: row 1: '1.23.456' has a thousands mark out of place (--thousands='.': groups of three digits)" \
   "1.23.456${nl}" --field=1 --thousands=. -d , ITL EUR

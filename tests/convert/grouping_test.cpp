@@ -41,5 +41,15 @@ TEST(LooksGrouped, ThreeDigitsAfterTheSeparatorBeyondTheUnit) {
   EXPECT_FALSE(LooksGrouped(".500", '.', 0));  // no integer part: no group before it
 }
 
+TEST(WithAccountingSign, ParenthesesAndATrailingMinusAreNegatives) {
+  EXPECT_EQ(WithAccountingSign("(12,50)"), "-12,50");
+  EXPECT_EQ(WithAccountingSign(" 12,50- "), " -12,50 ");
+  EXPECT_EQ(WithAccountingSign("(1.234,56)"), "-1.234,56");
+  EXPECT_EQ(WithAccountingSign("12,50"), "12,50");
+  EXPECT_EQ(WithAccountingSign("(-5)"), "(-5)");  // left to the reader, which refuses it
+  EXPECT_EQ(WithAccountingSign("-"), "-");
+  EXPECT_EQ(WithAccountingSign("()"), "()");
+}
+
 }  // namespace
 }  // namespace kalto::convert
