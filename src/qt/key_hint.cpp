@@ -61,6 +61,7 @@ bool KeyHint::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeyHint::followText(const QString& text) {
+  if (tip_ == nullptr || !tip_->isVisible()) return;  // every key's change: nothing to do without a hint
   if (!form::DroppedKeyHintStays(dropPlace_, text.toStdU16String())) hide();
 }
 
