@@ -130,7 +130,11 @@ std::variant<Insertion, Refusal, Unchanged> InsertText(std::u16string_view boxTe
   }
   std::u16string text(boxText);
   text.replace(selection.start, selection.length, inserted);
-  return Insertion{std::move(inserted), std::move(text), std::move(hint)};
+  Insertion insertion{std::move(inserted), std::move(text), std::move(hint), {}};
+  if (insertion.hint) {
+    insertion.hintPlace = DropPlaceOf(insertion.text, {selection.start + insertion.inserted.size(), 0});
+  }
+  return insertion;
 }
 
 }  // namespace kalto::form

@@ -100,8 +100,10 @@ struct Insertion {
   std::u16string inserted;  // what takes the selection's place
   std::u16string text;      // the box's whole text afterwards
   // Why an input method's first dropped printable character was dropped
-  // (DroppedKeyHint), where it met the text taken before it.
+  // (DroppedKeyHint), and the place its hint stands for: after all the
+  // commit's text taken.
   std::optional<std::string> hint;
+  DropPlace hintPlace;
 };
 struct Refusal {
   std::string message;  // for the error box (form/texts.h adds the full stop)

@@ -174,8 +174,7 @@ std::optional<QString> AmountEdit::admitted(const QString& text, form::Selection
   if (std::holds_alternative<form::Unchanged>(outcome)) return std::nullopt;
   const auto& insertion = std::get<form::Insertion>(outcome);
   if (insertion.hint) {  // an input method's character dropped
-    hint_.show(QString::fromStdString(*insertion.hint),
-               form::DropPlaceOf(insertion.text, {selection.start + insertion.inserted.size(), 0}));
+    hint_.show(QString::fromStdString(*insertion.hint), insertion.hintPlace);
   }
   return QString::fromStdU16String(insertion.inserted);
 }

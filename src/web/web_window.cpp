@@ -80,11 +80,10 @@ void WebWindow::TextArrived(AmountBox box, std::string_view boxText, form::Selec
   }
   if (std::holds_alternative<form::Unchanged>(outcome)) return;
   const auto& insertion = std::get<form::Insertion>(outcome);
-  const std::size_t caret = selection.start + insertion.inserted.size();
-  Replace(box, insertion.text, caret);
+  Replace(box, insertion.text, selection.start + insertion.inserted.size());
   if (insertion.hint) {  // an input method's character dropped
     hintBox_ = box;
-    hintPlace_ = form::DropPlaceOf(insertion.text, {caret, 0});
+    hintPlace_ = insertion.hintPlace;
     ShowHint(form::BoxOf(box), *insertion.hint);
   }
 }

@@ -133,7 +133,7 @@ void AmountEdit::Insert(const std::wstring& incoming, form::TextSource source) {
   const std::wstring piece = W(insertion.inserted);
   SendMessageW(edit_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(piece.c_str()));
   if (insertion.hint) {
-    ShowHint(Wide(*insertion.hint), form::DropPlaceOf(insertion.text, {start + insertion.inserted.size(), 0}));
+    ShowHint(Wide(*insertion.hint), insertion.hintPlace);
   }
 }
 
