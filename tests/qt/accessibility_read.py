@@ -98,6 +98,12 @@ check("keypad 2, decimal, 5 converts as 2,5 (got %r)" % result, result == "16,40
 # A middle click pastes the primary selection, up to its first line break.
 subprocess.run(["xdotool", "key", "--delay", "30", "End", "BackSpace", "BackSpace", "BackSpace"], check=True)
 subprocess.run(["xclip", "-selection", "primary"], input=b"1,5\nmore lines\n", check=True)
+# xclip serves the selection from a child of its own: the click waits until
+# the selection reads back.
+for _ in range(int(100 * SLOWDOWN)):
+    if subprocess.run(["xclip", "-o", "-selection", "primary"], capture_output=True).stdout == b"1,5\nmore lines\n":
+        break
+    time.sleep(0.05)
 subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "2"], check=True)
 result = read_back("Résultat en monnaie nationale", "9,84 Francs")
 check("the primary selection pastes as 1,5 (got %r)" % result, result == "9,84 Francs")

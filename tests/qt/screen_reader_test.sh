@@ -84,6 +84,8 @@ check "after the last key's echo, once" \
 
 # A paste too long for a box is refused whole, and its message spoken.
 head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard 2>/dev/null
+# xclip serves the clipboard from a child of its own: the paste waits for it.
+wait_until 10 sh -c 'test "$(xclip -o -selection clipboard | wc -c)" = 40000'
 mark
 xdotool key ctrl+a ctrl+v
 check "a refused paste's message is spoken" \
