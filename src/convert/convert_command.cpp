@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "app_info.h"
 #include "conversion/converter.h"
@@ -67,14 +68,19 @@ const char kHelp[] =
     "      --thousands=C           amounts group their thousands with C: '.', ',',\n"
     "                              \"'\" or ' ' (any space); groups of three are checked\n"
     "      --accounting            '(12,50)' and '12,50-' are negative amounts\n"
-    "      --total                 end with the exact sum of the results shown\n"
-    "      --field=N               the input is a table: convert its Nth field and\n"
-    "                              add the result as a new last field\n"
-    "      --replace               with --field: the result in the amount's place\n"
+    "      --total[=source]        end with the exact sum of the results shown, or\n"
+    "                              with the sum of the amounts, converted\n"
+    "      --field=LIST            the input is a table: convert the fields LIST\n"
+    "                              names (3, 3,5 or 2-4) and add each result as a\n"
+    "                              new last field\n"
+    "      --replace               with --field: each result in its amount's place\n"
     "      --csv                   with --field: comma-separated values, quoted as\n"
     "                              RFC 4180 writes them (else fields are split at tabs)\n"
     "      --delimiter=C           with --field: fields are split at C\n"
-    "      --header                with --field: the first row names the fields\n"
+    "      --header[=NAME,...]     with --field: the first row names the fields; the\n"
+    "                              fields added are named NAME,... (else by the unit)\n"
+    "      --show-euros            with --field, between two national currencies:\n"
+    "                              the euros each result went through, before it\n"
     "  -l, --list                  the 21 currencies, the window's twelve first: code,\n"
     "                              country, name, rate, the day the rate was fixed\n"
     "                              and the day the euro replaced the currency\n"
@@ -119,9 +125,14 @@ class Command {
   std::optional<int> Named(const std::string& name, std::string& error) const;
   std::string UsageConflicts() const;
   void List();
-  Converted Convert(std::string_view amount, std::size_t length);
+  Converted Convert(std::string_view amount, std::size_t length, std::size_t index);
   void ConvertStreams();
-  std::string TotalText() const;
+  // The total's fields: for each amount's field, its euros with
+  // --show-euros, then its total.
+  std::vector<std::string> TotalTexts();
+  std::size_t addedFields() const {
+    return std::max<std::size_t>(options_.fields.size(), 1) * (options_.showEuros ? 2 : 1);
+  }
   int Finish(int status);
 
   int in_;
@@ -131,7 +142,8 @@ class Command {
   NumberFormat format_;
   int from_ = 0, to_ = 0;
   std::function<std::string(std::string_view)> conversion_;
-  Total total_;
+  std::function<std::string(std::string_view)> euros_;  // the euros a cross conversion goes through
+  std::vector<Total> totals_;                           // by amount's field: of the results, or the amounts
   std::string unit_;
   int status_ = kConverted;
   bool rateNoted_ = false;
@@ -161,11 +173,19 @@ std::optional<int> Command::Named(const std::string& name, std::string& error) c
 std::string Command::UsageConflicts() const {
   const Options& o = options_;
   const bool amounts = o.operands.size() > 2;
-  if (o.field == 0 && (o.csv || o.header || o.replace || o.delimiter)) {
-    return "--csv, --delimiter, --header and --replace go with --field";
+  if (o.fields.empty() && (o.csv || o.header || o.replace || o.delimiter || o.showEuros)) {
+    return "--csv, --delimiter, --header, --replace and --show-euros go with --field";
   }
   if (amounts && !o.files.empty()) return "amounts come from the arguments or from --file, not both";
-  if (amounts && o.field > 0) return "with --field the amounts come from the rows of the input, not the arguments";
+  if (amounts && !o.fields.empty())
+    return "with --field the amounts come from the rows of the input, not the arguments";
+  if (!o.headerNames.empty() && o.headerNames.size() != addedFields()) {
+    return "--header names " + std::to_string(o.headerNames.size()) + " fields; the table gains " +
+           std::to_string(addedFields()) + (o.showEuros ? " (the euros, then the result, for each field)" : "");
+  }
+  if (o.showEuros && (from_ == kEuro || to_ == kEuro)) {
+    return "--show-euros shows the euros between two national currencies";
+  }
   if (o.euroDecimals && (from_ == kEuro || to_ == kEuro)) {
     return "--euro-decimals sets the euro step between two national currencies";
   }
@@ -178,7 +198,7 @@ std::string Command::UsageConflicts() const {
     return "'" + *o.thousands + "' cannot group thousands and be the decimal separator too (-d)";
   }
   const char delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
-  if (o.field > 0 && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
+  if (!o.fields.empty() && !o.csv && (delimiter == format_.decimalSeparator || (delimiter == ' ' && !o.number))) {
     return "results would hold the delimiter '" + std::string(1, delimiter) + "': add --csv to quote them";
   }
   return {};
@@ -227,7 +247,7 @@ bool ExponentWithoutDigits(std::string_view amount) {
   return (amount[at] == 'E' || amount[at] == 'e') && at > 0 && amount[at - 1] != ' ';
 }
 
-Converted Command::Convert(std::string_view amount, std::size_t length) {
+Converted Command::Convert(std::string_view amount, std::size_t length, std::size_t index) {
   Converted converted;
   std::string ungrouped;
   if (options_.accounting) {
@@ -251,8 +271,8 @@ Converted Command::Convert(std::string_view amount, std::size_t length) {
                        " reads it so (said once a file)";
   }
   // An empty box shows 0; an empty field in a table is no amount.
-  if (options_.field > 0 && amount.find_first_not_of(' ') == std::string_view::npos) {
-    converted.failure = "no amount in field " + std::to_string(options_.field);
+  if (!options_.fields.empty() && amount.find_first_not_of(' ') == std::string_view::npos) {
+    converted.failure = "no amount in field " + std::to_string(options_.fields[index]);
     return converted;
   }
   if (ExponentWithoutDigits(amount)) {
@@ -267,32 +287,45 @@ Converted Command::Convert(std::string_view amount, std::size_t length) {
   }
   try {
     converted.text = conversion_(amount);
+    if (options_.showEuros) converted.euros = euros_(amount);
   } catch (const Exception& failure) {
     converted.failure = form::ErrorBoxText(failure.Message());
+    if (options_.fields.size() > 1)
+      converted.failure.insert(0, "field " + std::to_string(options_.fields[index]) + ": ");
     return converted;
   }
-  if (options_.total) total_.Add(form::CopiedAmount(converted.text), format_);
-  if (options_.number) converted.text = form::CopiedAmount(converted.text);
+  if (options_.total)
+    totals_[index].Add(options_.totalOfAmounts ? amount : form::CopiedAmount(converted.text), format_);
+  if (options_.number) {
+    converted.text = form::CopiedAmount(converted.text);
+    converted.euros = form::CopiedAmount(converted.euros);
+  }
   return converted;
 }
 
 void Command::ConvertStreams() {
   const Options& o = options_;
   RowLayout layout;
-  layout.split = o.field > 0;
+  layout.split = !o.fields.empty();
   layout.delimiter = o.delimiter.value_or(o.csv ? ',' : '\t');
   layout.quoted = o.csv;
-  layout.field = static_cast<std::size_t>(std::max(o.field, 1));
-  layout.replace = o.field == 0 || o.replace;
+  if (layout.split) layout.fields = o.fields;
+  layout.replace = !layout.split || o.replace;
+  layout.withEuros = o.showEuros;
   layout.header = o.header;
-  layout.headerName = unit_;
+  layout.headerNames = o.headerNames;
+  for (std::size_t i = 0; layout.headerNames.empty() && i < o.fields.size(); ++i) {
+    if (o.showEuros) layout.headerNames.emplace_back("Euros");
+    layout.headerNames.push_back(unit_);
+  }
   layout.keepLineEnds = layout.split;
   layout.lineEnd = kLineEnd;
 
   const std::vector<std::string> sources = o.files.empty() ? std::vector<std::string>{"-"} : o.files;
   std::string source;
   RowStream rows(
-      layout, out_, [this](std::string_view amount, std::size_t length) { return Convert(amount, length); },
+      layout, out_,
+      [this](std::string_view amount, std::size_t length, std::size_t index) { return Convert(amount, length, index); },
       [&](long row, const std::string& message, bool failed) {
         Say((o.files.empty() ? "" : source + ": ") + (layout.split ? "row " : "line ") + std::to_string(row), message);
         if (failed) status_ = std::max(status_, kAmountFailed);
@@ -313,14 +346,35 @@ void Command::ConvertStreams() {
     if (fd != in_) close(fd);
     if (out_.failed()) return;
   }
-  if (o.total) rows.WriteLastRow(TotalText());
+  if (o.total)
+    rows.WriteLastRow(TotalTexts(), o.totalOfAmounts ? "Sum of the amounts, converted" : "Sum of the results");
 }
 
-// The sum, and its unit unless --number.
-std::string Command::TotalText() const {
-  std::string sum = total_.Text(format_);
-  if (options_.fullPrecision) sum = WithoutTrailingZeros(sum, format_.decimalSeparator);
-  return options_.number ? sum : sum + " " + unit_;
+// A sum of the results, and its unit unless --number; or the sum of the
+// amounts converted, as any amount.
+std::vector<std::string> Command::TotalTexts() {
+  std::vector<std::string> texts;
+  for (std::size_t index = 0; index < totals_.size(); ++index) {
+    std::string sum = totals_[index].Text(format_);
+    if (!options_.totalOfAmounts) {
+      if (options_.showEuros) texts.emplace_back();
+      if (options_.fullPrecision) sum = WithoutTrailingZeros(sum, format_.decimalSeparator);
+      texts.push_back(options_.number ? sum : sum + " " + unit_);
+      continue;
+    }
+    const std::string field = options_.fields.empty() ? "" : " of field " + std::to_string(options_.fields[index]);
+    std::string euros, converted;
+    try {
+      converted = conversion_(sum);
+      if (options_.showEuros) euros = euros_(sum);
+    } catch (const Exception& failure) {
+      Say("total" + field, "the sum of the amounts: " + form::ErrorBoxText(failure.Message()));
+      status_ = std::max(status_, kAmountFailed);
+    }
+    if (options_.showEuros) texts.push_back(options_.number ? form::CopiedAmount(euros) : euros);
+    texts.push_back(options_.number ? form::CopiedAmount(converted) : converted);
+  }
+  return texts;
 }
 
 int Command::Finish(int status) {
@@ -412,11 +466,17 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   unit_ = target ? std::string(target->name) : "Euros";
   amountDecimals_ = source ? source->legalDecimals : 2;
   const bool lawsMethod = options_.legal || (source && target);
-  total_ = Total(options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
+  const Total total(
+      options_.totalOfAmounts ? 0 : options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
+  totals_.assign(std::max<std::size_t>(options_.fields.size(), 1), total);
+  if (source && target) {
+    const int euroDecimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
+    euros_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format, euroDecimals); };
+  }
 
   if (operands.size() > 2) {
     for (std::size_t i = 2; i < operands.size() && !out_.failed(); ++i) {
-      const Converted converted = Convert(operands[i], operands[i].size());
+      const Converted converted = Convert(operands[i], operands[i].size(), 0);
       out_.Write(converted.text);
       out_.Write(kLineEnd);
       out_.EndRecord();
@@ -426,7 +486,7 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
       }
       if (!converted.notice.empty()) Say("argument " + std::to_string(i - 1), converted.notice);
     }
-    if (options_.total) WriteText(out_, TotalText() + "\n");
+    if (options_.total) WriteText(out_, TotalTexts().front() + "\n");
   } else {
     ConvertStreams();
   }

@@ -1,5 +1,6 @@
 #include "convert/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -11,10 +12,12 @@
 namespace kalto::convert {
 namespace {
 
+enum class Value { None, Needed, Optional };  // an optional value comes only after "="
+
 struct KnownOption {
   std::string_view name;
   char shortName;  // '\0' for none
-  bool takesValue;
+  Value value;
   // Takes the value (empty for a flag); returns the usage error, if any.
   std::function<std::string(Options&, const std::string&)> apply;
 };
@@ -31,27 +34,55 @@ std::optional<int> WholeNumber(const std::string& text) {
   return value;
 }
 
+// The largest field number taken: a table's rows are read a field at a time,
+// and the fields named are looked up by number.
+constexpr std::size_t kMaxField = 100000;
+
+// "3", "3,5", "2-4,7": the field numbers in the order named, each once.
+std::string FieldList(Options& o, const std::string& list) {
+  const std::string why = "--field takes field numbers from 1, as 3 or 3,5 or 2-4, not '" + list + "'";
+  o.fields.clear();
+  for (std::size_t start = 0; start <= list.size();) {
+    const std::size_t end = std::min(list.find(',', start), list.size());
+    const std::string item = list.substr(start, end - start);
+    const std::size_t dash = item.find('-');
+    const std::optional<int> first = WholeNumber(item.substr(0, dash));
+    const std::optional<int> last = dash == std::string::npos ? first : WholeNumber(item.substr(dash + 1));
+    if (!first || !last || *first < 1 || *last < *first) return why;
+    if (static_cast<std::size_t>(*last) > kMaxField) return "--field: no table has a field " + std::to_string(*last);
+    for (int field = *first; field <= *last; ++field) {
+      if (std::find(o.fields.begin(), o.fields.end(), field) != o.fields.end()) {
+        return "--field names field " + std::to_string(field) + " twice";
+      }
+      o.fields.push_back(static_cast<std::size_t>(field));
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
 const std::vector<KnownOption>& KnownOptions() {
   static const std::vector<KnownOption> options = {
-      {"number", 'n', false, [](Options& o, const std::string&) { return Flag(&Options::number, o); }},
-      {"decimal-separator", 'd', true,
+      {"number", 'n', Value::None, [](Options& o, const std::string&) { return Flag(&Options::number, o); }},
+      {"decimal-separator", 'd', Value::Needed,
        [](Options& o, const std::string& mark) -> std::string {
          if (mark != "," && mark != ".") return "the decimal separator is ',' or '.', not '" + mark + "'";
          o.decimalSeparator = mark[0];
          return {};
        }},
-      {"list", 'l', false, [](Options& o, const std::string&) { return Flag(&Options::list, o); }},
-      {"help", 'h', false, [](Options& o, const std::string&) { return Flag(&Options::help, o); }},
-      {"version", 'V', false, [](Options& o, const std::string&) { return Flag(&Options::version, o); }},
-      {"file", 'f', true,
+      {"list", 'l', Value::None, [](Options& o, const std::string&) { return Flag(&Options::list, o); }},
+      {"help", 'h', Value::None, [](Options& o, const std::string&) { return Flag(&Options::help, o); }},
+      {"version", 'V', Value::None, [](Options& o, const std::string&) { return Flag(&Options::version, o); }},
+      {"file", 'f', Value::Needed,
        [](Options& o, const std::string& file) {
          o.files.push_back(file);
          return std::string();
        }},
-      {"legal", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::legal, o); }},
-      {"accounting", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::accounting, o); }},
-      {"full-precision", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::fullPrecision, o); }},
-      {"euro-decimals", '\0', true,
+      {"legal", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::legal, o); }},
+      {"accounting", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::accounting, o); }},
+      {"full-precision", '\0', Value::None,
+       [](Options& o, const std::string&) { return Flag(&Options::fullPrecision, o); }},
+      {"euro-decimals", '\0', Value::Needed,
        [](Options& o, const std::string& count) -> std::string {
          const std::optional<int> n = WholeNumber(count);
          if (!n || *n < 3 || *n > kMaxFixedDecimals) {
@@ -61,7 +92,7 @@ const std::vector<KnownOption>& KnownOptions() {
          o.euroDecimals = *n;
          return {};
        }},
-      {"decimals", '\0', true,
+      {"decimals", '\0', Value::Needed,
        [](Options& o, const std::string& count) -> std::string {
          const std::optional<int> n = WholeNumber(count);
          if (!n || *n > kMaxFixedDecimals) {
@@ -71,23 +102,26 @@ const std::vector<KnownOption>& KnownOptions() {
          o.decimals = *n;
          return {};
        }},
-      {"thousands", '\0', true,
+      {"thousands", '\0', Value::Needed,
        [](Options& o, const std::string& mark) -> std::string {
          if (!IsThousandsMark(mark)) return "--thousands takes '.', ',', \"'\" or ' ', not '" + mark + "'";
          o.thousands = mark;
          return {};
        }},
-      {"total", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::total, o); }},
-      {"field", '\0', true,
-       [](Options& o, const std::string& number) -> std::string {
-         const std::optional<int> n = WholeNumber(number);
-         if (!n || *n < 1) return "--field takes a field's number, from 1, not '" + number + "'";
-         o.field = *n;
+      {"total", '\0', Value::Optional,
+       [](Options& o, const std::string& of) -> std::string {
+         if (!of.empty() && of != "results" && of != "source") {
+           return "--total sums the 'results' or the 'source' amounts, not '" + of + "'";
+         }
+         o.total = true;
+         o.totalOfAmounts = of == "source";
          return {};
        }},
-      {"replace", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::replace, o); }},
-      {"csv", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::csv, o); }},
-      {"delimiter", '\0', true,
+      {"field", '\0', Value::Needed, FieldList},
+      {"show-euros", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::showEuros, o); }},
+      {"replace", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::replace, o); }},
+      {"csv", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::csv, o); }},
+      {"delimiter", '\0', Value::Needed,
        [](Options& o, const std::string& mark) -> std::string {
          if (mark.size() != 1 || mark == "\"" || mark == "\r" || mark == "\n") {
            return "--delimiter takes one character other than a quote or a line break, not '" + mark + "'";
@@ -95,7 +129,17 @@ const std::vector<KnownOption>& KnownOptions() {
          o.delimiter = mark[0];
          return {};
        }},
-      {"header", '\0', false, [](Options& o, const std::string&) { return Flag(&Options::header, o); }},
+      {"header", '\0', Value::Optional,
+       [](Options& o, const std::string& names) {
+         o.header = true;
+         o.headerNames.clear();
+         for (std::size_t start = 0; !names.empty() && start <= names.size();) {
+           const std::size_t end = std::min(names.find(',', start), names.size());
+           o.headerNames.push_back(names.substr(start, end - start));
+           start = end + 1;
+         }
+         return std::string();
+       }},
   };
   return options;
 }
@@ -147,14 +191,14 @@ Options ParseOptions(const std::vector<std::string>& arguments, const NumberForm
       const std::size_t equals = argument.find('=');
       const KnownOption* option = LongOption(std::string_view(argument).substr(2, equals - 2), error);
       if (!option) break;
-      if (!option->takesValue && equals != std::string::npos) {
+      if (option->value == Value::None && equals != std::string::npos) {
         error = "option '--" + std::string(option->name) + "' takes no value";
-      } else if (option->takesValue && equals == std::string::npos && i + 1 == arguments.size()) {
+      } else if (option->value == Value::Needed && equals == std::string::npos && i + 1 == arguments.size()) {
         error = "option '--" + std::string(option->name) + "' needs a value";
       } else {
-        apply(*option, !option->takesValue           ? std::string()
-                       : equals != std::string::npos ? argument.substr(equals + 1)
-                                                     : arguments[++i]);
+        apply(*option, equals != std::string::npos      ? argument.substr(equals + 1)
+                       : option->value == Value::Needed ? arguments[++i]
+                                                        : std::string());
       }
     } else if (StartsAnAmount(argument[1])) {
       dashedOperands.push_back(options.operands.size());
@@ -164,7 +208,7 @@ Options ParseOptions(const std::vector<std::string>& arguments, const NumberForm
         const KnownOption* option = ShortOption(argument[j]);
         if (!option) {
           error = "unknown option '-" + std::string(1, argument[j]) + "'";
-        } else if (!option->takesValue) {
+        } else if (option->value != Value::Needed) {
           apply(*option, {});
         } else if (j + 1 < argument.size()) {
           apply(*option, argument.substr(j + 1));

@@ -15,16 +15,19 @@ namespace kalto::convert {
 
 struct Options {
   bool help = false, version = false, list = false;
-  bool number = false, legal = false, total = false;
-  bool fullPrecision = false;  // the law's results unrounded
-  bool accounting = false;     // "(12,50)" and "12,50-" are negatives
+  bool number = false, legal = false;
+  bool total = false, totalOfAmounts = false;  // the sum of the results, or the sum of the amounts converted
+  bool fullPrecision = false;                  // the law's results unrounded
+  bool accounting = false;                     // "(12,50)" and "12,50-" are negatives
   std::optional<char> decimalSeparator;
   std::optional<std::string> thousands;  // the mark amounts are grouped with
   std::optional<int> euroDecimals;
-  std::optional<int> decimals;     // the law's results rounded to these, not the currency's unit
-  std::vector<std::string> files;  // "-" for standard input
-  int field = 0;                   // 0: each line one amount
+  std::optional<int> decimals;      // the law's results rounded to these, not the currency's unit
+  std::vector<std::string> files;   // "-" for standard input
+  std::vector<std::size_t> fields;  // the amounts' fields, in the order named; none: each line one amount
   bool csv = false, header = false, replace = false;
+  std::vector<std::string> headerNames;  // the added fields' names, when given
+  bool showEuros = false;                // the euros of a conversion between two currencies
   std::optional<char> delimiter;
   std::vector<std::string> operands;  // FROM TO AMOUNT...
   std::string usageError;             // empty when the line is well formed

@@ -1,7 +1,9 @@
 #include "convert/row_stream.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "form/entry_rules.h"
 #ifdef _WIN32
@@ -35,6 +37,11 @@ RowStream::RowStream(const RowLayout& layout, Output& out, Convert convert, Repo
   special_[static_cast<unsigned char>('\n')] = true;
   special_[static_cast<unsigned char>('\r')] = true;
   if (layout_.split) special_[static_cast<unsigned char>(layout_.delimiter)] = true;
+  indexOfField_.assign(*std::max_element(layout_.fields.begin(), layout_.fields.end()) + 1, kNoAmount);
+  for (std::size_t i = 0; i < layout_.fields.size(); ++i) indexOfField_[layout_.fields[i]] = i;
+  columns_.resize(layout_.fields.size() * columnsPerAmount());
+  ready_.assign(layout_.fields.size(), false);
+  StartField();
 }
 
 bool RowStream::Read(int fd) {
@@ -151,6 +158,7 @@ void RowStream::Take(const char* bytes, std::size_t size) {
       EndField();
       out_.Write({&c, 1});
       ++fieldNumber_;
+      StartField();
       state_ = State::FieldStart;
       ++i;
     }
@@ -165,46 +173,67 @@ void RowStream::LoneReturn() {
 }
 
 void RowStream::Pass(std::string_view raw) {
-  if (fieldNumber_ != layout_.field || !layout_.replace) out_.Write(raw);
+  if (amountIndex_ == kNoAmount || !layout_.replace) out_.Write(raw);
 }
 
 void RowStream::Capture(std::string_view data) {
-  if (fieldNumber_ != layout_.field) return;
+  if (amountIndex_ == kNoAmount) return;
   amountLength_ += data.size();
   const std::size_t room = form::kMaxAmountLength + 1 - amount_.size();
   amount_.append(data.substr(0, room));
 }
 
+void RowStream::StartField() {
+  amountIndex_ = fieldNumber_ < indexOfField_.size() ? indexOfField_[fieldNumber_] : kNoAmount;
+}
+
 void RowStream::EndField() {
-  if (fieldNumber_ != layout_.field) return;
+  if (amountIndex_ == kNoAmount) return;
+  const std::size_t index = std::exchange(amountIndex_, kNoAmount);
+  const std::size_t first = index * columnsPerAmount();
   if (headerRow_) {
-    result_ = layout_.headerName;
+    for (std::size_t c = first; c < first + columnsPerAmount() && c < layout_.headerNames.size(); ++c) {
+      columns_[c] = layout_.headerNames[c];
+    }
   } else {
-    Converted converted = convert_(amount_, amountLength_);
-    result_ = std::move(converted.text);
-    failure_ = std::move(converted.failure);
-    notice_ = std::move(converted.notice);
+    Converted converted = convert_(amount_, amountLength_, index);
+    if (layout_.withEuros) columns_[first] = std::move(converted.euros);
+    columns_[first + columnsPerAmount() - 1] = std::move(converted.text);
+    if (!converted.failure.empty()) said_.push_back({std::move(converted.failure), true});
+    if (!converted.notice.empty()) said_.push_back({std::move(converted.notice), false});
   }
-  resultReady_ = true;
+  ready_[index] = true;
   amount_.clear();
   amountLength_ = 0;
-  if (layout_.replace) out_.Write(FieldText(result_));
+  if (layout_.replace) WriteColumns(index);
+}
+
+void RowStream::WriteColumns(std::size_t index) {
+  for (std::size_t c = 0; c < columnsPerAmount(); ++c) {
+    if (c > 0) out_.Write({&layout_.delimiter, 1});
+    out_.Write(FieldText(columns_[index * columnsPerAmount() + c]));
+  }
 }
 
 void RowStream::EndRow(std::string_view lineEnd) {
   EndField();
   ++row_;
-  if (!resultReady_) {
+  for (std::size_t index = 0; index < layout_.fields.size(); ++index) {
+    if (ready_[index]) continue;
     if (headerRow_) {
-      result_ = layout_.headerName;
+      for (std::size_t c = index * columnsPerAmount(); c < (index + 1) * columnsPerAmount(); ++c) {
+        if (c < layout_.headerNames.size()) columns_[c] = layout_.headerNames[c];
+      }
     } else {
-      failure_ = "the row has no field " + std::to_string(layout_.field);
+      said_.push_back({"the row has no field " + std::to_string(layout_.fields[index]), true});
     }
   }
   if (rowFields_ == 0) rowFields_ = fieldNumber_;
   if (!layout_.replace) {
-    out_.Write({&layout_.delimiter, 1});
-    out_.Write(FieldText(result_));
+    for (std::size_t index = 0; index < layout_.fields.size(); ++index) {
+      out_.Write({&layout_.delimiter, 1});
+      WriteColumns(index);
+    }
   }
   if (!layout_.keepLineEnds) {
     out_.Write(layout_.lineEnd);
@@ -213,30 +242,45 @@ void RowStream::EndRow(std::string_view lineEnd) {
     out_.Write(lastLineEnd_);
   }
   out_.EndRecord();
-  if (!failure_.empty()) report_(row_, failure_, true);
-  if (!notice_.empty()) report_(row_, notice_, false);
+  for (const Said& said : said_) report_(row_, said.message, said.failed);
+  said_.clear();
   headerRow_ = false;
   rowStarted_ = false;
-  resultReady_ = false;
-  result_.clear();
-  failure_.clear();
-  notice_.clear();
+  std::fill(ready_.begin(), ready_.end(), false);
+  for (std::string& column : columns_) column.clear();
   fieldNumber_ = 1;
+  StartField();
   state_ = State::FieldStart;
 }
 
-void RowStream::WriteLastRow(std::string_view text) {
+void RowStream::WriteLastRow(const std::vector<std::string>& texts, std::string_view label) {
+  const auto text = [&](std::size_t column) { return column < texts.size() ? texts[column] : std::string(); };
   if (!layout_.split) {
-    out_.Write(text);
+    out_.Write(text(0));
     out_.Write(layout_.lineEnd);
     out_.EndRecord();
     return;
   }
-  const std::size_t fields = std::max(rowFields_, layout_.field);
-  const std::size_t position = layout_.replace ? layout_.field : rowFields_ + 1;
-  for (std::size_t field = 1; field <= std::max(fields, position); ++field) {
-    if (field > 1) out_.Write({&layout_.delimiter, 1});
-    if (field == position) out_.Write(FieldText(text));
+  std::vector<std::string> row;
+  std::size_t labelAt = kNoAmount, amountAt = kNoAmount;  // a free field, an amount's that holds no result
+  for (std::size_t field = 1; field <= std::max(rowFields_, indexOfField_.size() - 1); ++field) {
+    const std::size_t index = field < indexOfField_.size() ? indexOfField_[field] : kNoAmount;
+    if (index != kNoAmount && layout_.replace) {
+      for (std::size_t c = 0; c < columnsPerAmount(); ++c) row.push_back(text(index * columnsPerAmount() + c));
+      continue;
+    }
+    std::size_t& first = index == kNoAmount ? labelAt : amountAt;
+    if (first == kNoAmount) first = row.size();
+    row.emplace_back();
+  }
+  if (labelAt == kNoAmount) labelAt = amountAt;
+  if (labelAt != kNoAmount) row[labelAt] = label;
+  if (!layout_.replace) {
+    for (std::size_t c = 0; c < columns_.size(); ++c) row.push_back(text(c));
+  }
+  for (std::size_t field = 0; field < row.size(); ++field) {
+    if (field > 0) out_.Write({&layout_.delimiter, 1});
+    out_.Write(FieldText(row[field]));
   }
   out_.Write(lastLineEnd_);
   out_.EndRecord();

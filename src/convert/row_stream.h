@@ -2,8 +2,9 @@
 // kalto-convert's input, row by row: each row's amount is converted and the
 // row written back with its result, as the rows arrive. Plain input is one
 // amount a line, the line replaced by its result; a table (--field) keeps
-// every other field byte for byte and adds the result as a new last field
-// or in the amount's place. Memory stays bounded whatever the rows' length:
+// every other field byte for byte and adds each amount's result as a new
+// last field or in the amount's place, after the euros it went through
+// when asked. Memory stays bounded whatever the rows' length:
 // only the amount is held, and only up to kMaxAmountLength characters.
 //
 // Rows end at a line feed outside quotes; a carriage return right before it
@@ -14,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/output.h"
 
@@ -22,27 +24,29 @@ namespace kalto::convert {
 struct RowLayout {
   bool split = false;  // rows are fields split at `delimiter`
   char delimiter = '\t';
-  bool quoted = false;        // fields may be quoted as RFC 4180 writes them
-  std::size_t field = 1;      // the amount's field, from 1
-  bool replace = true;        // the result in the amount's place, or a new last field
-  bool header = false;        // each file's first row names the fields
-  std::string headerName;     // the result field's name in it
-  bool keepLineEnds = false;  // each row ends as it did, else with `lineEnd`
+  bool quoted = false;                    // fields may be quoted as RFC 4180 writes them
+  std::vector<std::size_t> fields = {1};  // the amounts' fields, from 1, each once
+  bool replace = true;                    // each result in its amount's place, or new last fields
+  bool withEuros = false;                 // each result after the euros it went through
+  bool header = false;                    // each file's first row names the fields
+  std::vector<std::string> headerNames;   // the added fields' names in it, in order
+  bool keepLineEnds = false;              // each row ends as it did, else with `lineEnd`
   std::string_view lineEnd = "\n";
 };
 
 // What converting an amount gives: its result text, or a failure's message.
 struct Converted {
   std::string text;
+  std::string euros;    // with RowLayout::withEuros
   std::string failure;  // empty when the amount was converted
   std::string notice;   // said of an amount converted, when not empty
 };
 
 class RowStream {
  public:
-  // The amount as held (its first kMaxAmountLength + 1 characters at most)
-  // and its whole length.
-  using Convert = std::function<Converted(std::string_view amount, std::size_t length)>;
+  // The amount as held (its first kMaxAmountLength + 1 characters at most),
+  // its whole length and its field's place in RowLayout::fields.
+  using Convert = std::function<Converted(std::string_view amount, std::size_t length, std::size_t index)>;
   // A row's failure or notice, once the row is written: its number, the
   // message, and whether the row failed.
   using Report = std::function<void(long row, const std::string& message, bool failed)>;
@@ -62,9 +66,11 @@ class RowStream {
   void Feed(std::string_view bytes);
   void End();
 
-  // A last row that holds `text` where the results go, every other field
-  // empty.
-  void WriteLastRow(std::string_view text);
+  // A last row that holds `texts` where the added fields go (one for each,
+  // in order) and `label` in the table's first field that holds neither an
+  // amount nor a result (else in the first amount's), every other field
+  // empty. Plain lines: the first text alone.
+  void WriteLastRow(const std::vector<std::string>& texts, std::string_view label);
 
  private:
   enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted };
@@ -74,9 +80,14 @@ class RowStream {
   void Pass(std::string_view raw);  // written as read, unless it is the amount being replaced
   void Capture(std::string_view data);
   void LoneReturn();  // a carriage return with no line feed after it: data
+  void StartField();  // finds whether the field that starts holds an amount
   void EndField();
   void EndRow(std::string_view lineEnd);
+  void WriteColumns(std::size_t index);                // the fields added for the amount `index`
   std::string FieldText(std::string_view text) const;  // quoted when it must be
+  std::size_t columnsPerAmount() const { return layout_.withEuros ? 2 : 1; }
+
+  static constexpr std::size_t kNoAmount = static_cast<std::size_t>(-1);
 
   RowLayout layout_;
   Output& out_;
@@ -91,13 +102,19 @@ class RowStream {
   bool rowStarted_ = false;
   bool headerRow_ = false;
   long row_ = 0;
+  std::vector<std::size_t> indexOfField_;  // by field number: its place in fields, or kNoAmount
   std::size_t fieldNumber_ = 1;
-  std::size_t rowFields_ = 0;  // the first row's field count, for the last row
+  std::size_t amountIndex_ = kNoAmount;  // the current field's place in fields
+  std::size_t rowFields_ = 0;            // the first row's field count, for the last row
   std::string amount_;
   std::size_t amountLength_ = 0;
-  std::string result_;
-  std::string failure_, notice_;
-  bool resultReady_ = false;
+  std::vector<std::string> columns_;  // this row's added fields
+  std::vector<bool> ready_;           // by amount: its field was read in this row
+  struct Said {
+    std::string message;
+    bool failed;
+  };
+  std::vector<Said> said_;  // this row's failures and notices
   std::string lastLineEnd_ = "\n";
   int readError_ = 0;
 };

@@ -11,13 +11,13 @@ namespace kalto::convert {
 
 class Total {
  public:
-  // A sum of results written with `decimals` decimals (the cent, a whole
+  // A sum written with `decimals` decimals at least (the cent, a whole
   // lira ...).
   explicit Total(int decimals = 2) : decimals_(decimals) {}
 
-  // Adds a result's amount as written (its unit left out): `decimals`
-  // decimals at most, or an integer in the exponent form.
-  //   "152,45", "-0,01", "6,55957E18"
+  // Adds an amount as the window reads it, a result's as written (its unit
+  // left out); one with more decimals gives the sum as many.
+  //   "152,45", "-0,01", "6,55957E18", " +1,5e-3"
   void Add(std::string_view amount, const NumberFormat& format);
 
   // The sum with its decimals, in full.

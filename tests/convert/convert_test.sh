@@ -169,7 +169,7 @@ expect "a tab-separated row gains a last field; an empty field is no amount" 1 \
   "a${tab}1000${tab}z${nl}b${tab}${tab}y${nl}c${tab}q${tab}" --field=2 FRF EUR
 csv=$'\xef\xbb\xbfdate;"label; with ""quotes""";amount\r\n2001-01-02;"rent\nJanuary";"1000,50"\r\n2001-02-03;fee;12\r\n'
 expect "a CSV ledger: header, quoted fields, the comma mark, a total" 0 \
-  $'\xef\xbb\xbfdate;"label; with ""quotes""";amount;Euros\n2001-01-02;"rent\nJanuary";"1000,50";152,53 Euros\n2001-02-03;fee;12;1,83 Euros\n;;;154,36 Euros' \
+  $'\xef\xbb\xbfdate;"label; with ""quotes""";amount;Euros\n2001-01-02;"rent\nJanuary";"1000,50";152,53 Euros\n2001-02-03;fee;12;1,83 Euros\nSum of the results;;;154,36 Euros' \
   "" "$csv" --field=3 --csv --delim=';' --header --total -d , FRF EUR
 expect "--replace, results quoted where they hold the delimiter" 0 \
   $'\xef\xbb\xbfdate,"label, with ""quotes""",Euros\n2001-01-02,"rent\nJanuary","152,53"\n2001-02-03,fee,"1,83"' \
@@ -205,7 +205,32 @@ expect "a plain delimiter that results would hold" 2 "" \
   "kalto-convert: results would hold the delimiter ',': add --csv to quote them$nl$usage" "" \
   --field=1 --delimiter=, -d , EUR DEM
 expect "a table's options without --field" 2 "" \
-  "kalto-convert: --csv, --delimiter, --header and --replace go with --field$nl$usage" "" --csv EUR DEM
+  "kalto-convert: --csv, --delimiter, --header, --replace and --show-euros go with --field$nl$usage" "" --csv EUR DEM
+# Several fields in one pass, named; the euros of a cross conversion shown;
+# the sum of the amounts converted, which may differ from the results' sum.
+expect "two fields, named, each with its total" 0 \
+  "item${tab}net${tab}gross${tab}Net${tab}Gross${nl}A${tab}100${tab}119${tab}15.24${tab}18.14${nl}B${tab}1${tab}1${tab}0.15${tab}0.15${nl}Sum of the results${tab}${tab}${tab}15.39${tab}18.29" \
+  "" "item${tab}net${tab}gross${nl}A${tab}100${tab}119${nl}B${tab}1${tab}1${nl}" --field=2-3 --header=Net,Gross --total -n FRF EUR
+expect "a failure names its field" 1 "1${tab}x${tab}0.15${tab}" \
+  "kalto-convert: row 1: field 2: 'x' is not a valid floating point value." "1${tab}x${nl}" --field=1,2 -n FRF EUR
+expect "--show-euros and --total=source, labelled in the amounts' field" 0 \
+  "n${tab}Euros${tab}Francs${nl}100${tab}51.129${tab}335.38${nl}1${tab}0.511${tab}3.35${nl}Sum of the amounts, converted${tab}51.640${tab}338.74" \
+  "" "n${nl}100${nl}1${nl}" --field=1 --header --show-euros --total=source -n DEM FRF
+expect "--total=source: three francs converted once" 0 "0.15 Euros${nl}0.15 Euros${nl}0.15 Euros${nl}0.46 Euros" "" "" \
+  --total=source FRF EUR 1 1 1
+expect "--total=source: the francs summed to their last decimal" 0 "0.15${nl}0.15${nl}0.15${nl}0.45" "" "" \
+  --total=source -n FRF EUR 1 1 0.9846
+expect "--total=source: a sum past what the window reads fails, the rows stay" 1 "1.5244901723741E307${nl}1.5244901723741E307" \
+  "kalto-convert: total: the sum of the amounts: Floating point overflow." "1E308${nl}1E308${nl}" --total=source -n FRF EUR
+for bad in "--field=2-1|--field takes field numbers from 1, as 3 or 3,5 or 2-4, not '2-1'" \
+  "--field=1,1|--field names field 1 twice" "--field=2 --header=a,b|--header names 2 fields; the table gains 1" \
+  "--field=1 --show-euros --header=a|--header names 1 fields; the table gains 2 (the euros, then the result, for each field)" \
+  "--total=all|--total sums the 'results' or the 'source' amounts, not 'all'"; do
+  read -ra arguments <<<"${bad%%|*}"
+  expect "usage: ${bad%%|*}" 2 "" "kalto-convert: ${bad#*|}$nl$usage" "" "${arguments[@]}" DEM FRF
+done
+expect "--show-euros: not from the euro" 2 "" \
+  "kalto-convert: --show-euros shows the euros between two national currencies$nl$usage" "" --field=1 --show-euros EUR FRF
 expect "a byte-order mark before a plain list" 0 "1.96 Deutshe Mark" "" $'\xef\xbb\xbf''1' EUR DEM
 
 # Files.

@@ -25,10 +25,10 @@ struct Case {
 
 RowLayout Plain() { return RowLayout{}; }
 
-RowLayout Table(std::size_t field, bool replace = false, bool csv = false, char delimiter = '\0') {
+RowLayout Table(std::vector<std::size_t> fields, bool replace = false, bool csv = false, char delimiter = '\0') {
   RowLayout layout;
   layout.split = true;
-  layout.field = field;
+  layout.fields = std::move(fields);
   layout.replace = replace;
   layout.quoted = csv;
   layout.delimiter = delimiter != '\0' ? delimiter : csv ? ',' : '\t';
@@ -36,9 +36,16 @@ RowLayout Table(std::size_t field, bool replace = false, bool csv = false, char 
   return layout;
 }
 
+RowLayout WithEuros(RowLayout layout, std::vector<std::string> names) {
+  layout.withEuros = true;
+  layout.header = true;
+  layout.headerNames = std::move(names);
+  return layout;
+}
+
 RowLayout WithHeader(RowLayout layout) {
   layout.header = true;
-  layout.headerName = "Euros";
+  layout.headerNames = {"Euros"};
   return layout;
 }
 
@@ -57,37 +64,49 @@ const std::vector<Case>& Cases() {
        "<\xEF\xBB"
        "9>\n",
        ""},
-      {"tabs: a new last field, each row's line end kept", Table(2), "a\t1\tz\r\nb\t2\n", "a\t1\tz\t<1>\r\nb\t2\t<2>\n",
-       ""},
-      {"a row without the field", Table(3), "a\tb\n", "a\tb\t\n", "1: the row has no field 3\n"},
-      {"in place", Table(1, true), "1\tx\n", "<1>\tx\n", ""},
-      {"CSV: quotes, delimiters and line breaks in fields, passed as they were", Table(3, false, true),
+      {"tabs: a new last field, each row's line end kept", Table({2}), "a\t1\tz\r\nb\t2\n",
+       "a\t1\tz\t<1>\r\nb\t2\t<2>\n", ""},
+      {"a row without the field", Table({3}), "a\tb\n", "a\tb\t\n", "1: the row has no field 3\n"},
+      {"in place", Table({1}, true), "1\tx\n", "<1>\tx\n", ""},
+      {"CSV: quotes, delimiters and line breaks in fields, passed as they were", Table({3}, false, true),
        "\"a,\"\"b\"\"\",\"x\ny\",\"1,5\"\n", "\"a,\"\"b\"\"\",\"x\ny\",\"1,5\",\"<1,5>\"\n", ""},
-      {"CSV: the amount unquoted, its result quoted in its place", Table(2, true, true, ';'), "x;\"a\"\"b\";z\r\n",
+      {"CSV: the amount unquoted, its result quoted in its place", Table({2}, true, true, ';'), "x;\"a\"\"b\";z\r\n",
        "x;\"<a\"\"b>\";z\r\n", ""},
-      {"CSV: a header and a kept byte-order mark", WithHeader(Table(2, false, true)), kBom + "n,v\r\nx,3\r\n",
+      {"CSV: a header and a kept byte-order mark", WithHeader(Table({2}, false, true)), kBom + "n,v\r\nx,3\r\n",
        kBom + "n,v,Euros\r\nx,3,<3>\r\n", ""},
-      {"CSV: a lone CR after a closing quote is data, the next quote too", Table(2, false, true), "a,\"1\"\r\"2\n",
+      {"CSV: a lone CR after a closing quote is data, the next quote too", Table({2}, false, true), "a,\"1\"\r\"2\n",
        "a,\"1\"\r\"2,\"<1\r\"\"2>\"\n", ""},
-      {"CSV: a header's field renamed in place", WithHeader(Table(2, true, true)), "n,v\nx,4", "n,Euros\nx,<4>\n", ""},
+      {"CSV: a header's field renamed in place", WithHeader(Table({2}, true, true)), "n,v\nx,4", "n,Euros\nx,<4>\n",
+       ""},
+      {"two fields: their results new last fields, in the order named", Table({3, 1}), "1\tx\t2\n",
+       "1\tx\t2\t<2>\t<1>\n", ""},
+      {"two fields in place, one beyond a short row", Table({1, 3}, true), "1\tx\t2\n5\n", "<1>\tx\t<2>\n<5>\n",
+       "2: the row has no field 3\n"},
+      {"failures of two fields, each said", Table({1, 2}), "bad\tbad\n", "bad\tbad\t\t\n",
+       "1: no amount\n1: no amount\n"},
+      {"the euros before each result, in place, both named", WithEuros(Table({2}, true), {"E", "R"}), "n\tv\nx\t4\n",
+       "n\tE\tR\nx\t(4)\t<4>\n", ""},
   };
   return cases;
 }
 
 // Runs `layout` on `input` fed in blocks of `block` bytes (0: at once).
-std::pair<std::string, std::string> Rows(const RowLayout& layout, const std::string& input, std::size_t block) {
+// With `last`, the rows end with a last row of those texts, labelled "Sum".
+std::pair<std::string, std::string> Rows(const RowLayout& layout, const std::string& input, std::size_t block,
+                                         const std::vector<std::string>* last = nullptr) {
   std::FILE* file = std::tmpfile();
   Output out(file, false);
   std::string reports;
   RowStream rows(
       layout, out,
-      [](std::string_view amount, std::size_t length) {
+      [](std::string_view amount, std::size_t length, std::size_t) {
         EXPECT_LE(amount.size(), form::kMaxAmountLength + 1);
         Converted converted;
         if (amount == "bad") {
           converted.failure = "no amount";
         } else {
           converted.text = "<" + std::string(amount) + ">";
+          converted.euros = "(" + std::string(amount) + ")";
           if (length > amount.size()) converted.text += std::to_string(length);
         }
         return converted;
@@ -98,6 +117,7 @@ std::pair<std::string, std::string> Rows(const RowLayout& layout, const std::str
     rows.Feed(std::string_view(input).substr(at, block == 0 ? input.size() : block));
   }
   rows.End();
+  if (last) rows.WriteLastRow(*last, "Sum");
   out.Flush();
   std::string written(static_cast<std::size_t>(std::ftell(file)), '\0');
   std::rewind(file);
@@ -113,6 +133,26 @@ TEST(RowStreamTest, EachLayoutWritesItsRowsBackHoweverTheBytesArrive) {
       EXPECT_EQ(written, c.output) << c.edge << ", blocks of " << block;
       EXPECT_EQ(reports, c.reports) << c.edge << ", blocks of " << block;
     }
+  }
+}
+
+TEST(RowStreamTest, ALastRowHoldsItsTextsWhereTheResultsGoAndItsLabelInAFieldOfItsOwn) {
+  const std::vector<std::string> sums = {"S1", "S2"};
+  const std::vector<std::string> sumWithEuros = {"E", "S"};
+  const struct {
+    RowLayout layout;
+    const std::vector<std::string>* texts;
+    std::string input, output;
+  } cases[] = {
+      {Table({2, 3}), &sums, "a\t1\t2\r\n", "a\t1\t2\t<1>\t<2>\r\nSum\t\t\tS1\tS2\r\n"},
+      {Table({1, 3}, true), &sums, "1\tb\t2\n", "<1>\tb\t<2>\nS1\tSum\tS2\n"},
+      {WithEuros(Table({1}, true), {"E", "R"}), &sumWithEuros, "n\tm\n4\tx\n", "E\tR\tm\n(4)\t<4>\tx\nE\tS\tSum\n"},
+      {Table({1}), &sums, "1\n", "1\t<1>\nSum\tS1\n"},  // in the amounts' field, the only one free
+      {Table({1}, true), &sums, "1\n", "<1>\nS1\n"},    // no field for the label
+      {Plain(), &sums, "1\n", "<1>\nS1\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Rows(c.layout, c.input, 0, c.texts).first, c.output) << c.output;
   }
 }
 

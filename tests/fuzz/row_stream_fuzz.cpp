@@ -1,6 +1,7 @@
 // Fuzzes kalto-convert's reading of rows (libFuzzer). The first byte picks
-// the layout (plain lines or a table, tabs or CSV, the amount's field, in
-// place or added, a header), the second how the rest is cut into blocks.
+// the layout (plain lines or a table, tabs or CSV, the amounts' fields, in
+// place or added, with their euros or not, a header), the second how the
+// rest is cut into blocks.
 // Checks, for any input:
 // - the rows written are the same fed at once and fed in blocks;
 // - an amount handed over is never held beyond the limit.
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/output.h"
 #include "convert/row_stream.h"
@@ -39,7 +41,7 @@ std::string Rows(const RowLayout& layout, std::string_view input, std::size_t bl
     Output out(file, false);
     RowStream rows(
         layout, out,
-        [](std::string_view amount, std::size_t length) {
+        [](std::string_view amount, std::size_t length, std::size_t) {
           if (amount.size() > kalto::form::kMaxAmountLength + 1 || amount.size() > length)
             Broken("an amount held whole");
           Converted converted;
@@ -71,10 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   layout.split = (pick & 1) != 0;
   layout.quoted = layout.split && (pick & 2) != 0;
   layout.delimiter = layout.quoted ? ',' : (pick & 4) != 0 ? ';' : '\t';
-  layout.field = layout.split ? 1 + (pick >> 3) % 3 : 1;
+  if (layout.split)
+    layout.fields =
+        (pick & 0x80) != 0 ? std::vector<std::size_t>{3, 1} : std::vector<std::size_t>{1U + (pick >> 3) % 3};
+  layout.withEuros = layout.split && (pick & 0x18) == 0x18;
   layout.replace = !layout.split || (pick & 0x20) != 0;
   layout.header = layout.split && (pick & 0x40) != 0;
-  layout.headerName = "Euros";
+  layout.headerNames = {"Euros", "Euros"};
   layout.keepLineEnds = layout.split;
   const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
   const std::size_t block = 1 + data[1] % 7;
