@@ -22,12 +22,16 @@ std::size_t WholeCharacters(std::string_view text) {
 void Output::Write(std::string_view bytes) {
   if (failed() || bytes.empty()) return;
   empty_ = false;
-  if (console_) {
-    pending_ += bytes;
-    return;
-  }
+  pending_ += bytes;
+  if (!console_ && pending_.size() >= kBlock) Push();
+}
+
+void Output::Push() {
   errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) error_ = errno != 0 ? errno : EIO;
+  if (!pending_.empty() && std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) {
+    error_ = errno != 0 ? errno : EIO;
+  }
+  pending_.clear();
 }
 
 void Output::EndRecord() {
@@ -42,6 +46,8 @@ bool Output::Flush() {
     pending_.erase(0, whole);
     return !failed();
   }
+  Push();
+  if (failed()) return false;
   errno = 0;
   if (std::fflush(file_) != 0 || std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
   return !failed();

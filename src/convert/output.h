@@ -38,10 +38,14 @@ class Output {
   bool empty() const { return empty_; }
 
  private:
+  static constexpr std::size_t kBlock = 1 << 16;  // written to the file a block at a time
+
+  void Push();  // what is pending, to the file
+
   std::FILE* file_;
   bool interactive_;
   ConsoleWriter console_;
-  std::string pending_;  // for the console: text not yet handed over
+  std::string pending_;  // text not yet handed over
   bool empty_ = true;
   int error_ = 0;
 };

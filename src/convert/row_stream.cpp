@@ -211,7 +211,7 @@ void RowStream::EndField() {
 void RowStream::WriteColumns(std::size_t index) {
   for (std::size_t c = 0; c < columnsPerAmount(); ++c) {
     if (c > 0) out_.Write({&layout_.delimiter, 1});
-    out_.Write(FieldText(columns_[index * columnsPerAmount() + c]));
+    WriteField(columns_[index * columnsPerAmount() + c]);
   }
 }
 
@@ -280,22 +280,26 @@ void RowStream::WriteLastRow(const std::vector<std::string>& texts, std::string_
   }
   for (std::size_t field = 0; field < row.size(); ++field) {
     if (field > 0) out_.Write({&layout_.delimiter, 1});
-    out_.Write(FieldText(row[field]));
+    WriteField(row[field]);
   }
   out_.Write(lastLineEnd_);
   out_.EndRecord();
 }
 
-std::string RowStream::FieldText(std::string_view text) const {
-  if (!layout_.quoted || text.find_first_of(std::string{layout_.delimiter, '"', '\r', '\n'}) == std::string::npos) {
-    return std::string(text);
+void RowStream::WriteField(std::string_view text) {
+  const char mustQuote[] = {layout_.delimiter, '"', '\r', '\n'};
+  if (!layout_.quoted || text.find_first_of(std::string_view(mustQuote, 4)) == std::string_view::npos) {
+    out_.Write(text);
+    return;
   }
-  std::string quoted = "\"";
-  for (const char c : text) {
-    quoted += c;
-    if (c == '"') quoted += '"';
+  out_.Write("\"");
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t quote = std::min(text.find('"', start), text.size());
+    out_.Write(text.substr(start, quote - start));
+    if (quote < text.size()) out_.Write("\"\"");
+    start = quote + 1;
   }
-  return quoted + '"';
+  out_.Write("\"");
 }
 
 }  // namespace kalto::convert

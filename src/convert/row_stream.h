@@ -83,8 +83,8 @@ class RowStream {
   void StartField();  // finds whether the field that starts holds an amount
   void EndField();
   void EndRow(std::string_view lineEnd);
-  void WriteColumns(std::size_t index);                // the fields added for the amount `index`
-  std::string FieldText(std::string_view text) const;  // quoted when it must be
+  void WriteColumns(std::size_t index);    // the fields added for the amount `index`
+  void WriteField(std::string_view text);  // quoted when it must be
   std::size_t columnsPerAmount() const { return layout_.withEuros ? 2 : 1; }
 
   static constexpr std::size_t kNoAmount = static_cast<std::size_t>(-1);
