@@ -58,6 +58,7 @@ printf '[input-method]\npath=\n' >"$scratch/weston.ini"
 socket=kalto-test-$$
 weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
   --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
+weston_pid=$!
 wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 5 weston_sees_pointer ||
   { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$socket
@@ -230,4 +231,9 @@ check "no frame or title bar around the window (${#bands[@]} bands, $around pixe
   test "${#bands[@]}" -gt 0 -a "$around" = 0
 wl-copy --clear 2>/dev/null
 echo "$passed passed, $failed failed"
+if ((failed > 0)); then  # what the two said, for the failures above
+  kill -0 "$weston_pid" 2>/dev/null || echo "Weston had ended"
+  echo "--- Weston's log, its end:"; tail -n 25 "$scratch/weston.log"
+  echo "--- Kalto's:"; tail -n 25 "$scratch/kalto.log"
+fi
 ((failed == 0))
