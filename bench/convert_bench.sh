@@ -19,6 +19,8 @@ cc -O2 -o "$scratch/floor" "$here/convert_floor.c"
 
 awk -v n="$lines" 'BEGIN { srand(1); for (i = 0; i < n; i++) printf "%d.%02d\n", int(rand() * 10 ^ int(1 + rand() * 9)), int(rand() * 100) }' >"$scratch/amounts"
 awk '{ printf "%d\t%s\tnote %d\n", NR, $0, NR % 97 }' "$scratch/amounts" >"$scratch/table"
+# Two amounts a row, both converted in one pass.
+awk '{ printf "%d\t%s\t%s\n", NR, $0, $0 }' "$scratch/amounts" >"$scratch/two-fields"
 for _ in 1 2 3 4; do cat "$scratch/amounts"; done >"$scratch/long"
 # The same amounts as a ledger writes them: "1.234.567,89".
 awk '{ split($0, p, "."); n = p[1]; s = ""
@@ -32,16 +34,18 @@ declare -A way=(
   [cross]="$program -d . DEM FRF"
   [field]="$program -d . --field=2 FRF EUR"
   [grouped]="$program -d , --thousands=. FRF EUR"
+  [fields]="$program -d . --field=2,3 FRF EUR"
 )
-order=(floor window legal cross field grouped)
+order=(floor window legal cross field grouped fields)
 declare -A times=()
-# CPU seconds of one run of a way, its output to a file.
+# CPU seconds of one run of a way, its output and what it says to files.
 cpu() {
   local input=$scratch/amounts
   [[ $1 == field ]] && input=$scratch/table
   [[ $1 == grouped ]] && input=$scratch/grouped
+  [[ $1 == fields ]] && input=$scratch/two-fields
   local TIMEFORMAT='%3U %3S' said
-  said=$({ time ${way[$1]} <"$input" >"$scratch/out"; } 2>&1)
+  said=$({ time ${way[$1]} <"$input" >"$scratch/out" 2>"$scratch/said"; } 2>&1)
   awk '{ printf "%.3f", $1 + $2 }' <<<"$said"
 }
 for run in $(seq "$runs"); do

@@ -18,27 +18,30 @@ static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double at e
 // narrowed again, rendered with two decimals and followed by `unit`.
 template <typename Operation>
 std::string ConvertedAmount(std::string_view amountText, Operation operation, std::string_view unit,
-                            const NumberFormat& format) {
+                            const NumberFormat& format, double* unrounded) {
+  if (unrounded) *unrounded = 0;
   if (amountText.empty()) return "0";
   const double amount = ToDouble(TextToNumber(amountText, format));
   // Plain double arithmetic, the same on every CPU.
   const double result = FiniteResult(operation(amount));
+  if (unrounded) *unrounded = result;
   return NumberToFixedText(Extended::FromDouble(result), 2, format) + std::string(unit);
 }
 
 }  // namespace
 
-std::string CurrencyToEuroText(std::string_view amountText, double rate, const NumberFormat& format) {
+std::string CurrencyToEuroText(std::string_view amountText, double rate, const NumberFormat& format,
+                               double* unrounded) {
   return ConvertedAmount(
-      amountText, [rate](double amount) { return amount / rate; }, " Euros", format);
+      amountText, [rate](double amount) { return amount / rate; }, " Euros", format, unrounded);
 }
 
 std::string EuroToCurrencyText(std::string_view amountText, double rate, std::string_view unitName,
-                               const NumberFormat& format) {
+                               const NumberFormat& format, double* unrounded) {
   std::string unit(1, ' ');  // appended, not joined with +: GCC 12 at -O3 sees a false overlap there
   unit += unitName;
   return ConvertedAmount(
-      amountText, [rate](double amount) { return amount * rate; }, unit, format);
+      amountText, [rate](double amount) { return amount * rate; }, unit, format, unrounded);
 }
 
 std::string CurrencyTitle(std::string_view unitName) { return std::string(unitName) + "  >  Euros"; }

@@ -25,12 +25,15 @@ namespace kalto {
 // an empty box; otherwise the amount read (TextToNumber), narrowed to a
 // double, divided (or multiplied) by the rate in double arithmetic, rendered
 // with two decimals and followed by its unit. An amount or a result beyond
-// the double range fails with EOverflow. With "," as separator:
+// the double range fails with EOverflow. With `unrounded`, the double the
+// text was rendered from goes there (0 for an empty box). With "," as
+// separator:
 //   ("1000", 6.55957)          -> "152,45 Euros"
 //   ("100", 6.55957, "Francs") -> "655,96 Francs"
-std::string CurrencyToEuroText(std::string_view amountText, double rate, const NumberFormat& format);
+std::string CurrencyToEuroText(std::string_view amountText, double rate, const NumberFormat& format,
+                               double* unrounded = nullptr);
 std::string EuroToCurrencyText(std::string_view amountText, double rate, std::string_view unitName,
-                               const NumberFormat& format);
+                               const NumberFormat& format, double* unrounded = nullptr);
 
 // Descriptive texts for a currency.
 std::string CurrencyTitle(std::string_view unitName);  // "Francs  >  Euros"

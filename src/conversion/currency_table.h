@@ -17,6 +17,7 @@ struct Currency {
   double rate;                    // currency units per euro, as the window converts
   std::string_view officialRate;  // as fixed in law: six significant figures
   int legalDecimals;              // the law's method rounds amounts to 10^-legalDecimals units
+  int spreadsheetDecimals;        // the spreadsheets' EUROCONVERT rounds them to these
   std::string_view fixedOn;       // the day the Council fixed the rate
   std::string_view replacedOn;    // the day the euro became the currency
 };

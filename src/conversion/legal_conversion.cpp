@@ -117,6 +117,14 @@ std::string UnitsText(const ExactValue& units, std::string_view unit, const Numb
   return text;
 }
 
+// The value rounded to `decimals`.
+ExactValue Rounded(const ExactValue& value, int decimals) { return Multiplied(value, Rate{1, 0}, decimals); }
+
+// The value exactly times the rate.
+ExactValue Times(const ExactValue& value, Rate rate) {
+  return Multiplied(value, rate, static_cast<int>(rate.decimals - value.exponent));
+}
+
 }  // namespace
 
 std::string LegalCurrencyToEuroText(std::string_view amountText, const Currency& currency, const NumberFormat& format,
@@ -141,6 +149,23 @@ std::string CrossConversionText(std::string_view amountText, const Currency& fro
   if (amountText.empty()) return "0";
   const ExactValue euros = Divided(ExactAmount(amountText, format), OfficialRate(from), euroDecimals);
   return UnitsText(Multiplied(euros, OfficialRate(to), decimals.value_or(to.legalDecimals)), to.name, format);
+}
+
+std::string SpreadsheetConversionText(std::string_view amountText, const Currency* from, const Currency* to,
+                                      std::optional<int> euroDecimals, bool fullPrecision, const NumberFormat& format) {
+  if (amountText.empty()) return "0";
+  const ExactValue amount = ExactAmount(amountText, format);
+  const int decimals = fullPrecision ? kMaxFixedDecimals : to ? to->spreadsheetDecimals : 2;
+  const std::string_view unit = to ? to->name : "Euros";
+  if (from == to) return UnitsText(Rounded(amount, decimals), unit, format);
+  if (!from) return UnitsText(Multiplied(amount, OfficialRate(*to), decimals), unit, format);
+  if (euroDecimals) {
+    const ExactValue euros = Divided(amount, OfficialRate(*from), *euroDecimals);
+    return UnitsText(to ? Multiplied(euros, OfficialRate(*to), decimals) : Rounded(euros, decimals), unit, format);
+  }
+  // amount * to / from, rounded once
+  return UnitsText(Divided(to ? Times(amount, OfficialRate(*to)) : amount, OfficialRate(*from), decimals), unit,
+                   format);
 }
 
 }  // namespace kalto

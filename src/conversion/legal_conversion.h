@@ -43,4 +43,15 @@ std::string LegalEuroToCurrencyText(std::string_view amountText, const Currency&
 std::string CrossConversionText(std::string_view amountText, const Currency& from, const Currency& to, int euroDecimals,
                                 const NumberFormat& format, std::optional<int> decimals = std::nullopt);
 
+// The spreadsheets' EUROCONVERT, done exactly: from `from` to `to` (nullptr
+// for the euro, not both) on the same rates. From a currency, the euros are
+// rounded to `euroDecimals` when given (to the euro too, before its cent),
+// else kept exact; the result is rounded to Currency::spreadsheetDecimals
+// (the euro's cent), or with `fullPrecision` to kMaxFixedDecimals. From a
+// currency to itself: the amount, rounded as a result.
+//   SpreadsheetConversionText("50", nullptr, Italy, {}, false)    -> "96814 Lire Italienne"
+//   SpreadsheetConversionText("100", Portugal, Greece, {}, false) -> "169,97 Drachme"
+std::string SpreadsheetConversionText(std::string_view amountText, const Currency* from, const Currency* to,
+                                      std::optional<int> euroDecimals, bool fullPrecision, const NumberFormat& format);
+
 }  // namespace kalto

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -65,6 +66,9 @@ const char kHelp[] =
     "      --decimals=N            round the law's results to N decimals (0 to 64)\n"
     "                              instead of the cent or the currency's whole unit\n"
     "      --full-precision        the law's results unrounded (64 decimals at most)\n"
+    "      --euroconvert           the spreadsheets' EUROCONVERT, exactly: the law's\n"
+    "                              rates, the escudo and the drachma to the cent,\n"
+    "                              the euros exact unless --euro-decimals rounds them\n"
     "      --thousands=C           amounts group their thousands with C: '.', ',',\n"
     "                              \"'\" or ' ' (any space); groups of three are checked\n"
     "      --accounting            '(12,50)' and '12,50-' are negative amounts\n"
@@ -124,6 +128,7 @@ class Command {
   // The row of `name`, or a usage error.
   std::optional<int> Named(const std::string& name, std::string& error) const;
   std::string UsageConflicts() const;
+  void NoteWindowDigits(std::string_view amount, const std::string& text, const Currency& national, bool toEuro);
   void List();
   Converted Convert(std::string_view amount, std::size_t length, std::size_t index);
   void ConvertStreams();
@@ -146,7 +151,7 @@ class Command {
   std::vector<Total> totals_;                           // by amount's field: of the results, or the amounts
   std::string unit_;
   int status_ = kConverted;
-  bool rateNoted_ = false;
+  bool windowNoted_ = false;    // that the window's digits differ from the law's
   int amountDecimals_ = 2;      // the unit of the amounts read: the cent, or whole lire ...
   bool groupingNoted_ = false;  // in this file
 };
@@ -186,10 +191,13 @@ std::string Command::UsageConflicts() const {
   if (o.showEuros && (from_ == kEuro || to_ == kEuro)) {
     return "--show-euros shows the euros between two national currencies";
   }
-  if (o.euroDecimals && (from_ == kEuro || to_ == kEuro)) {
+  if (o.euroconvert && o.legal) return "--euroconvert and --legal are two methods: choose one";
+  if (o.euroconvert && o.decimals) return "--euroconvert rounds as the spreadsheets do, or not (--full-precision)";
+  if (o.euroDecimals && o.euroconvert && from_ == kEuro) return "--euro-decimals rounds the euros of a national amount";
+  if (o.euroDecimals && !o.euroconvert && (from_ == kEuro || to_ == kEuro)) {
     return "--euro-decimals sets the euro step between two national currencies";
   }
-  if ((o.decimals || o.fullPrecision) && !o.legal && (from_ == kEuro || to_ == kEuro)) {
+  if ((o.decimals || o.fullPrecision) && !o.legal && !o.euroconvert && (from_ == kEuro || to_ == kEuro)) {
     return std::string(o.decimals ? "--decimals" : "--full-precision") +
            " rounds the law's results: add --legal, or convert between two national currencies";
   }
@@ -245,6 +253,45 @@ bool ExponentWithoutDigits(std::string_view amount) {
   std::size_t at = end;
   if ((amount[at] == '+' || amount[at] == '-') && at > 0) --at;
   return (amount[at] == 'E' || amount[at] == 'e') && at > 0 && amount[at - 1] != ' ';
+}
+
+// Whether a result of the window's double arithmetic lies so near a half
+// cent that the exact value may round the other way.
+bool NearHalfCent(double result) {
+  const double cents = std::fabs(result) * 100;
+  if (cents >= 0x1p52) return false;  // whole cents apart: no half to round
+  return std::fabs(cents - std::floor(cents) - 0.5) <= 1e-6 + cents * 0x1p-50;
+}
+
+// Says, the first time the window's result differs from the law's in the
+// cents the window shows, why: its drachma rate, or its binary arithmetic
+// at a half cent.
+void Command::NoteWindowDigits(std::string_view amount, const std::string& text, const Currency& national,
+                               bool toEuro) {
+  const auto legal = [&](int decimals) {
+    return toEuro ? LegalCurrencyToEuroText(amount, national, format_, decimals)
+                  : LegalEuroToCurrencyText(amount, national, format_, decimals);
+  };
+  const std::string law = legal(2);
+  if (text == law) return;
+  windowNoted_ = true;
+  if (!WindowRateIsLegal(national)) {
+    std::string official(national.officialRate);
+    std::replace(official.begin(), official.end(), '.', format_.decimalSeparator);
+    Say("note", "the window converts " + std::string(national.code) + " at " + RateText(national.rate, format_) +
+                    ", the law at " + official + "; --legal gives the law's results");
+    return;
+  }
+  // The exact value, cut (never rounded, which could cross the half) after
+  // a dozen decimals.
+  std::string exact = WithoutTrailingZeros(legal(kMaxFixedDecimals), format_.decimalSeparator);
+  constexpr std::size_t kShownDecimals = 12;
+  const std::size_t mark = exact.find(format_.decimalSeparator), unit = exact.find(' ');
+  if (mark != std::string::npos && unit - mark > kShownDecimals + 1) {
+    exact.replace(mark + kShownDecimals + 1, unit - mark - kShownDecimals - 1, "…");
+  }
+  Say("note", "'" + std::string(amount) + "' is " + exact + ", which the window's binary arithmetic shows as " + text +
+                  " and the law rounds to " + law + "; --legal gives the law's results");
 }
 
 Converted Command::Convert(std::string_view amount, std::size_t length, std::size_t index) {
@@ -421,7 +468,13 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   // Unrounded: in full where the result ends, else to the last of the 64
   // decimals kept.
   if (options_.fullPrecision) options_.decimals = kMaxFixedDecimals;
-  if (source && target) {
+  if (options_.euroconvert) {
+    const std::optional<int> euroDecimals = options_.euroDecimals;
+    const bool full = options_.fullPrecision;
+    conversion_ = [=](std::string_view amount) {
+      return SpreadsheetConversionText(amount, source, target, euroDecimals, full, format);
+    };
+  } else if (source && target) {
     const int euroDecimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
     const std::optional<int> decimals = options_.decimals;
     conversion_ = [=](std::string_view amount) {
@@ -430,31 +483,18 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
   } else if (target && options_.legal) {
     const std::optional<int> decimals = options_.decimals;
     conversion_ = [=](std::string_view amount) { return LegalEuroToCurrencyText(amount, *target, format, decimals); };
-  } else if (target) {
-    conversion_ = [=](std::string_view amount) {
-      return EuroToCurrencyText(amount, target->rate, target->name, format);
-    };
   } else if (options_.legal) {
     const int decimals = options_.decimals.value_or(2);
     conversion_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format, decimals); };
   } else {
-    conversion_ = [=](std::string_view amount) { return CurrencyToEuroText(amount, source->rate, format); };
-  }
-  // The window's drachma is not the law's: said once, at the first result
-  // it changes.
-  const Currency* const national = source ? source : target;
-  if (!options_.legal && !(source && target) && !WindowRateIsLegal(*national)) {
-    conversion_ = [this, window = std::move(conversion_), national, source, format](std::string_view amount) {
-      std::string text = window(amount);
-      // Compared in the window's cents.
-      if (!rateNoted_ && text != (source ? LegalCurrencyToEuroText(amount, *national, format)
-                                         : LegalEuroToCurrencyText(amount, *national, format, 2))) {
-        rateNoted_ = true;
-        std::string official(national->officialRate);
-        std::replace(official.begin(), official.end(), '.', format.decimalSeparator);
-        Say("note", "the window converts " + std::string(national->code) + " at " + RateText(national->rate, format) +
-                        ", the law at " + official + "; --legal gives the law's results");
-      }
+    // The window's digits: where they are not the law's, said once, at the
+    // first result they change.
+    conversion_ = [this, national = source ? source : target, toEuro = source != nullptr,
+                   legalRate = WindowRateIsLegal(source ? *source : *target)](std::string_view amount) {
+      double unrounded = 0;
+      std::string text = toEuro ? CurrencyToEuroText(amount, national->rate, format_, &unrounded)
+                                : EuroToCurrencyText(amount, national->rate, national->name, format_, &unrounded);
+      if (!windowNoted_ && (!legalRate || NearHalfCent(unrounded))) NoteWindowDigits(amount, text, *national, toEuro);
       return text;
     };
   }
@@ -464,14 +504,26 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
     };
   }
   unit_ = target ? std::string(target->name) : "Euros";
-  amountDecimals_ = source ? source->legalDecimals : 2;
-  const bool lawsMethod = options_.legal || (source && target);
-  const Total total(
-      options_.totalOfAmounts ? 0 : options_.decimals.value_or(lawsMethod && target ? target->legalDecimals : 2));
+  // The units the amounts and the results are counted in.
+  const auto unitDecimals = [this](const Currency* currency) {
+    return !currency                          ? 2
+           : options_.euroconvert             ? currency->spreadsheetDecimals
+           : options_.legal || from_ != kEuro ? currency->legalDecimals
+                                              : 2;
+  };
+  amountDecimals_ = source ? (options_.euroconvert ? source->spreadsheetDecimals : source->legalDecimals) : 2;
+  const Total total(options_.totalOfAmounts ? 0 : options_.decimals.value_or(unitDecimals(target)));
   totals_.assign(std::max<std::size_t>(options_.fields.size(), 1), total);
   if (source && target) {
-    const int euroDecimals = options_.euroDecimals.value_or(kLegalEuroDecimals);
-    euros_ = [=](std::string_view amount) { return LegalCurrencyToEuroText(amount, *source, format, euroDecimals); };
+    // EUROCONVERT keeps the euros exact unless told: shown to the last of
+    // 64 decimals.
+    const int euroDecimals =
+        options_.euroDecimals.value_or(options_.euroconvert ? kMaxFixedDecimals : kLegalEuroDecimals);
+    const bool trimmed = options_.euroconvert && !options_.euroDecimals;
+    euros_ = [=](std::string_view amount) {
+      const std::string euros = LegalCurrencyToEuroText(amount, *source, format, euroDecimals);
+      return trimmed ? WithoutTrailingZeros(euros, format.decimalSeparator) : euros;
+    };
   }
 
   if (operands.size() > 2) {

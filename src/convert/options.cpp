@@ -82,6 +82,7 @@ const std::vector<KnownOption>& KnownOptions() {
       {"accounting", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::accounting, o); }},
       {"full-precision", '\0', Value::None,
        [](Options& o, const std::string&) { return Flag(&Options::fullPrecision, o); }},
+      {"euroconvert", '\0', Value::None, [](Options& o, const std::string&) { return Flag(&Options::euroconvert, o); }},
       {"euro-decimals", '\0', Value::Needed,
        [](Options& o, const std::string& count) -> std::string {
          const std::optional<int> n = WholeNumber(count);

@@ -18,6 +18,7 @@ struct Options {
   bool number = false, legal = false;
   bool total = false, totalOfAmounts = false;  // the sum of the results, or the sum of the amounts converted
   bool fullPrecision = false;                  // the law's results unrounded
+  bool euroconvert = false;                    // the spreadsheets' EUROCONVERT, done exactly
   bool accounting = false;                     // "(12,50)" and "12,50-" are negatives
   std::optional<char> decimalSeparator;
   std::optional<std::string> thousands;  // the mark amounts are grouped with

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,17 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
           return CrossConversionText(Local(c[4]), kAllCurrencies.at(std::stoul(c[1])),
                                      kAllCurrencies.at(std::stoul(c[2])), std::stoi(c[3]), format());
         });
+      } else if (kind == "spreadsheet") {
+        ASSERT_GE(c.size(), 8U) << line;
+        const auto currency = [](const std::string& row) {
+          return row == "EUR" ? nullptr : &kAllCurrencies.at(std::stoul(row));
+        };
+        const std::optional<int> euroDecimals = c[3] == "-" ? std::nullopt : std::optional<int>(std::stoi(c[3]));
+        expected = Local(c[6]);
+        mine = Outcome([&] {
+          return SpreadsheetConversionText(Local(c[5]), currency(c[1]), currency(c[2]), euroDecimals, c[4] == "1",
+                                           format());
+        });
       } else {
         FAIL() << "unknown row: " << line.substr(0, 80);
       }
@@ -135,6 +147,7 @@ TEST_P(ReferenceTableTest, EveryRowAsTheModelGivesIt) {
   EXPECT_GE(rows["legal-euro"] + rows["legal-currency"], 2900);  // the later nine currencies too
   EXPECT_GE(rows["cross"], 2900);
   EXPECT_GE(rows["legal-euro-at"] + rows["legal-currency-at"], 600);
+  EXPECT_GE(rows["spreadsheet"], 1500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, ReferenceTableTest, ::testing::Values(',', '.'), tests::SeparatorName);

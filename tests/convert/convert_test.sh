@@ -128,11 +128,27 @@ expect "from the mark to the lev, through the euro" 0 "100.00 Lev Bulgare" "" ""
 expect "the ECU" 0 "6.56 Francs" "" "" XEU FRF 1
 
 # The window's rounding and the legal one: 500 x 1.95583 = 977.915 exactly.
-expect "the window's digits, a cent less" 0 "977.91 Deutshe Mark" "" "" EUR DEM 500
+expect "the window's digits, a cent less, said once" 0 "1.96 Deutshe Mark${nl}977.91 Deutshe Mark${nl}977.91 Deutshe Mark" \
+  "kalto-convert: note: '500' is 977.915 Deutshe Mark, which the window's binary arithmetic shows as 977.91 Deutshe Mark and the law rounds to 977.92 Deutshe Mark; --legal gives the law's results" \
+  "" EUR DEM 1 500 500
+expect "a cent more near a half, the exact value cut, not rounded" 0 "113567140.47 Euros" \
+  "kalto-convert: note: '744951607.58' is 113567140.464999992377… Euros, which the window's binary arithmetic shows as 113567140.47 Euros and the law rounds to 113567140.46 Euros; --legal gives the law's results" \
+  "" FRF EUR 744951607.58
 expect "--legal: the exact half cent, away from zero" 0 "977.92 Deutshe Mark" "" "" --legal EUR DEM 500
 expect "--legal: the drachma at 340.750, to the whole drachma" 0 "341 Drachme" "" "" --legal EUR GRD 1
 expect "--legal: whole lire" 0 "96814 Lire Italienne${nl}1936 Lire Italienne${nl}98750 Lire Italienne" "" "" \
   --legal --total EUR ITL 50 1
+# The spreadsheets' EUROCONVERT, exactly: their table's decimals, the euros
+# between two currencies kept exact unless rounded as told.
+expect "--euroconvert: the escudo to the cent, the lira whole" 0 "200.48 Escudo" "" "" --euroconvert EUR PTE 1
+expect "--euroconvert: one rounding between two currencies, where the law's method gives 32.19" 0 "32.20 Francs" "" "" \
+  --euroconvert DEM FRF 9.60
+expect "--euroconvert --euro-decimals: the law's euros again" 0 "32.19 Francs" "" "" --euroconvert --euro-decimals=3 DEM FRF 9.60
+for bad in "--legal|--euroconvert and --legal are two methods: choose one" \
+  "--decimals=2|--euroconvert rounds as the spreadsheets do, or not (--full-precision)" \
+  "--euro-decimals=3|--euro-decimals rounds the euros of a national amount"; do
+  expect "usage: --euroconvert ${bad%%|*}" 2 "" "kalto-convert: ${bad#*|}$nl$usage" "" --euroconvert "${bad%%|*}" EUR FRF
+done
 expect "--decimals: the law's result to the hundredth lira" 0 "96813.50 Lire Italienne" "" "" --legal --decimals=2 EUR ITL 50
 expect "--decimals: and its total" 0 "0.1524 Euros${nl}0.1524 Euros${nl}0.3048 Euros" "" "" \
   --legal --decimals=4 --total FRF EUR 1 1

@@ -27,6 +27,9 @@ legal method, exact to the last digit on the rates as fixed in law:
   legal-euro      ROW   TEXT             to euros, the cent rounded half away from zero
   legal-currency  ROW   TEXT             from euros, the same
   cross           FROM  TO  DECIMALS  TEXT   to euros rounded to DECIMALS, then to the cent
+  spreadsheet     FROM  TO  EURO-DECIMALS  FULL  TEXT   the spreadsheets' EUROCONVERT, exactly:
+                  FROM and TO rows or "EUR", the euros rounded to EURO-DECIMALS ("-": kept
+                  exact), the result to the spreadsheets' decimals, or to 64 when FULL is 1
 
   python3 tests/conversion/reference/make_reference_table.py legal > tests/conversion/reference/legal.tsv
 """
@@ -79,6 +82,8 @@ LEGAL_UNITS = [unit for _, unit, _ in CURRENCIES + LATER_CURRENCIES]
 # whole peseta, escudo, Belgian franc, Luxembourg franc, lira and drachma.
 WHOLE_UNITS = {"Pesetas", "Escudo", "Francs Belge", "Francs Luxembourg", "Lire Italienne", "Drachme"}
 LEGAL_DECIMALS = [0 if unit in WHOLE_UNITS else 2 for unit in LEGAL_UNITS]
+# The spreadsheets' EUROCONVERT rounds the escudo and the drachma to the cent.
+SPREADSHEET_DECIMALS = [2 if unit in ("Escudo", "Drachme") else places for unit, places in zip(LEGAL_UNITS, LEGAL_DECIMALS)]
 
 
 class Overflow(Exception):
@@ -628,6 +633,54 @@ def legal_decimal_rows(rng):
             yield "legal-currency-at\t%d\t%d\t%s\t%s\t%s\n" % (row, decimals, text, result, edge)
 
 
+def spreadsheet(text, source, target, euro_decimals, full):
+    """EUROCONVERT by its definition, exactly; None for the euro."""
+    def compute(x):
+        if source == target:
+            value = x
+        elif source is None:
+            value = x * Fraction(OFFICIAL_RATES[target])
+        else:
+            euros = x / Fraction(OFFICIAL_RATES[source])
+            if euro_decimals is not None:
+                euros = rounded_half_away(euros, euro_decimals)
+            value = euros * (Fraction(OFFICIAL_RATES[target]) if target is not None else 1)
+        places = 64 if full else SPREADSHEET_DECIMALS[target] if target is not None else 2
+        return units_text(rounded_half_away(value, places), places, LEGAL_UNITS[target] if target is not None else "Euros")
+    return legal(text, compute)
+
+
+def spreadsheet_rows(rng, count=1500):
+    """EUROCONVERT between any two of the euro and the 21, with and without
+    rounded euros, rounded or in full; exact halves of the result's unit
+    among the amounts."""
+    cases = legal_cases(rng)
+    currencies = list(range(len(OFFICIAL_RATES)))
+    for number in range(count):
+        source, target = rng.choice([None] + currencies), rng.choice([None] + currencies)
+        while source is None and target is None:
+            target = rng.choice(currencies)
+        if number < 40:  # the two currencies the law and the spreadsheets round apart
+            source, target = None, rng.choice([4, 11])
+        euro_decimals = rng.choice([None, None, 3, 4, 6]) if source is not None else None
+        full = rng.random() < 0.15
+        text, edge = next(cases)
+        if text is None:
+            places = SPREADSHEET_DECIMALS[target] if target is not None else 2
+            if source is None:
+                units = tie_units(rng, OFFICIAL_RATES[target], 2, places)
+                text, edge = (decimal_text(Fraction(units, 100)), "tie") if units is not None else ("1000", "typed amount")
+            else:
+                # An amount whose euros lie on a half of the last of their decimals.
+                decimals = euro_decimals if euro_decimals is not None else 2
+                units = Fraction(2 * rng.randrange(10 ** rng.randint(1, 9)) + 1, 2 * 10 ** decimals)
+                text, edge = decimal_text(units * Fraction(OFFICIAL_RATES[source])), "tie in euros"
+        name = lambda row: "EUR" if row is None else str(row)
+        yield "spreadsheet\t%s\t%s\t%s\t%d\t%s\t%s\t%s\n" % (
+            name(source), name(target), "-" if euro_decimals is None else euro_decimals, full, text,
+            spreadsheet(text, source, target, euro_decimals, full), edge)
+
+
 def main():
     out = sys.stdout
     if sys.argv[1:] == ["legal"]:
@@ -638,6 +691,8 @@ def main():
         for row in legal_rows(random.Random(20270103), later, range(len(OFFICIAL_RATES)), later[0], 900):
             out.write(row)
         for row in legal_decimal_rows(random.Random(20270104)):
+            out.write(row)
+        for row in spreadsheet_rows(random.Random(20270105)):
             out.write(row)
         return
     rng = random.Random(20261216)
