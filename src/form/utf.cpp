@@ -33,6 +33,9 @@ Utf8Character DecodeUtf8(std::string_view text, std::size_t at) {
     if (byte(at + i) >> 6 != 2) return {};
     code = code << 6 | static_cast<char32_t>(byte(at + i) & 0x3F);
   }
+  // No overlong form (the "." of "\xC0\xAE"), no surrogate, nothing past U+10FFFF.
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kShortest[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) return {};
   return {code, length, true};
 }
 

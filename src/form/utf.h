@@ -9,8 +9,9 @@
 namespace kalto::form {
 
 // The character whose UTF-8 sequence starts at `text[at]`, and the
-// sequence's length; a byte that starts no whole sequence is invalid and
-// its own length 1.
+// sequence's length; a byte that starts no whole sequence in its shortest
+// form, of a character that is no surrogate and at most U+10FFFF, is
+// invalid and its own length 1.
 //   ("é", 0) -> U+00E9, 2    ("\xE2\x80", 0) -> invalid, 1
 struct Utf8Character {
   char32_t code = 0;

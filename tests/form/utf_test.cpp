@@ -36,6 +36,22 @@ TEST(Utf, BothWaysAndInvalidSequencesAsReplacementCharacters) {
                  "b"),
             "a\xEF\xBF\xBD"
             "b");  // a lone surrogate
+  // Malformed sequences: each byte of them one replacement character.
+  const struct {
+    std::string_view utf8, why;
+  } malformed[] = {
+      {"\xC0\xAE", "an overlong '.'"},
+      {"\xE0\x80\xAE", "an overlong '.' in three bytes"},
+      {"\xF0\x80\x80\xAE", "an overlong '.' in four bytes"},
+      {"\xED\xA0\x80", "an encoded surrogate"},
+      {"\xF4\x90\x80\x80", "U+110000"},
+      {"\xF7\xBF\xBF\xBF", "U+1FFFFF"},
+  };
+  for (const auto& m : malformed) {
+    EXPECT_EQ(Utf16(m.utf8), std::u16string(m.utf8.size(), u'\uFFFD')) << m.why;
+    EXPECT_FALSE(DecodeUtf8(m.utf8, 0).valid) << m.why;
+  }
+  EXPECT_EQ(Utf16("\xF4\x8F\xBF\xBF"), u"\U0010FFFF");  // the last character
   const Utf8Character e = DecodeUtf8("\xC3\xA9", 0);
   EXPECT_TRUE(e.valid);
   EXPECT_EQ(e.code, U'\u00E9');
