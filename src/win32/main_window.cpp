@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <utility>
 
 #include "app_info.h"
 #include "conversion/exceptions.h"
@@ -48,6 +49,12 @@ MainWindow::MainWindow(HINSTANCE instance)
   painter_.SetDpi(static_cast<int>(GetDpiForWindow(window_)));
   CreateControls();
   Layout();
+}
+
+MainWindow::WindowOwner::~WindowOwner() {
+  if (window == nullptr) return;
+  SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  DestroyWindow(window);
 }
 
 void MainWindow::Show(int how) {
@@ -278,6 +285,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       painter_.ReleaseBackground();
       PostQuitMessage(0);
       return 0;
+    case WM_NCDESTROY: {  // the last message: the object is no longer its window's
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      return DefWindowProcW(std::exchange(window_, nullptr), message, wParam, lParam);
+    }
     default: break;
   }
   return DefWindowProcW(window_, message, wParam, lParam);

@@ -79,6 +79,15 @@ class MainWindow {
 
   WindowView view_;
   Converter converter_;
+
+  // Destroys a window still there when this object goes, one whose
+  // constructor failed included, first of all its members: unhooked from
+  // the object, so that no message reaches it half gone and no quit message
+  // ends the error box that says why.
+  struct WindowOwner {
+    HWND& window;
+    ~WindowOwner();
+  } owner_{window_};
 };
 
 }  // namespace kalto::win32
