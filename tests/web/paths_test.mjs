@@ -306,6 +306,19 @@ await runChecks([
     await tab.close();
   })],
 
+  ['the close picture is drawn again at each change of the screen\'s density', () => withWindow(async (page) => {
+    // Chromium's emulation tells a page of the first change only; WebKit's
+    // driver changes no density.
+    if (engine !== 'firefox') throw new EngineUnsupported('only firefox\'s driver changes the density of a page as it shows');
+    const width = () => page.evaluate(() => document.querySelector('#Image3 canvas').width);
+    const base = await waitUntil(width, 'the close picture drawn');
+    for (const ratio of [2, 3, 1, 2]) {
+      await page.page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
+      await waitUntil(async () => (await width()) === base * ratio,
+        async () => `at ${ratio}x the close picture is ${await width()} px wide, not ${base * ratio}`);
+    }
+  })],
+
   ['no inline script runs, and the policy allows only the site itself', () => withWindow(async (page) => {
     const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
     check(policy.includes("default-src 'self'") && policy.includes("script-src 'self' 'wasm-unsafe-eval'"), policy);

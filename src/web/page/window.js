@@ -78,10 +78,16 @@ function buildClose(control) {
   button.setAttribute('aria-label', control.accessibleName);
   const canvas = document.createElement('canvas');
   button.append(canvas);
-  drawClose(canvas, control);
-  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => drawClose(canvas, control),
-    { once: true });
+  drawAtEveryRatio(() => drawClose(canvas, control));
   return button;
+}
+
+// Draws now, and again at each change of the screen's pixel ratio: a media
+// query matches one ratio, so each change watches for the next.
+function drawAtEveryRatio(draw) {
+  draw();
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => drawAtEveryRatio(draw),
+    { once: true });
 }
 
 function drawClose(canvas, control) {
