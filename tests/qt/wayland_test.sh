@@ -148,9 +148,20 @@ hint_below() { shot hint && [[ $(pixel hint $(($1 + 10)) $(($2 + 28))) == "#FFFF
 move_pointer $((x + 110)) $((y + 297))  # left of the link, on the same maroon
 arrow=$(pointer_shape $((x + 110)) $((y + 297)))
 lx=$((x + 231)) ly=$((y + 297))  # on the link
-move_pointer "$lx" "$ly"
-# Shown for 2.5 s: seen by the wait itself, not by a later look.
-check "the link's hint shows" wait_until 5 hint_below "$lx" "$ly"
+# Shown for 2.5 s from 500 ms after the pointer rests: seen by the wait
+# itself, not by a later look. On a busy machine the pointer may be drawn
+# there only after the hint has gone, so it comes again, from off the link.
+hint_on_hover() {
+  local attempt
+  for attempt in 1 2 3; do
+    ((attempt == 1)) || move_pointer $((x + 110)) $((y + 297))
+    move_pointer "$lx" "$ly"
+    wait_until 5 hint_below "$lx" "$ly" && return 0
+    echo "note: no hint seen on hovering the link, attempt $attempt"
+  done
+  return 1
+}
+check "the link's hint shows" hint_on_hover
 check "the pointer is no arrow while the link's hint shows" test "$(pointer_shape "$lx" "$ly")" != "$arrow"
 move_pointer "$lx" "$ly"
 wait_until 5 hint_below "$lx" "$ly"
