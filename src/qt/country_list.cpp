@@ -2,9 +2,12 @@
 
 #include "form/drawing.h"
 #include "form/layout.h"
+#include "form/list_keys.h"
 #include "form/texts.h"
 #include "qt/device_frame.h"
 #include "qt/form_qt.h"
+
+#include <map>
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -89,13 +92,16 @@ QItemSelectionModel::SelectionFlags CountryList::selectionCommand(const QModelIn
 }
 
 void CountryList::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool landing = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Home;
-  if (landing && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty()) {
-    // Down at start selects France, the item with the focus, not Allemagne.
-    QModelIndex target = key == Qt::Key_Home ? model()->index(0, 0) : currentIndex();
-    if (!target.isValid()) target = model()->index(0, 0);
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+  static const std::map<int, form::ListKey> kKeys = {
+      {Qt::Key_Up, form::ListKey::Up},         {Qt::Key_Down, form::ListKey::Down},
+      {Qt::Key_Home, form::ListKey::Home},     {Qt::Key_End, form::ListKey::End},
+      {Qt::Key_PageUp, form::ListKey::PageUp}, {Qt::Key_PageDown, form::ListKey::PageDown},
+  };
+  const auto key = kKeys.find(event->key());
+  if (key != kKeys.end() && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty()) {
+    // While none is selected, the first key picks as every front end does.
+    const int row = form::ListKeyRow(key->second, -1, topLevelItemCount(), 1);
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
     event->accept();
     return;
   }

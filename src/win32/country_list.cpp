@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <map>
+
+#include "form/list_keys.h"
+
 namespace kalto::win32 {
 namespace {
 
@@ -9,23 +13,22 @@ HTREEITEM Item(HWND tree, UINT which, HTREEITEM from = nullptr) {
   return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, which, reinterpret_cast<LPARAM>(from)));
 }
 
-// The item a navigation key picks while none is picked: the last for End,
-// the first for the others; none for other keys.
+// The item a navigation key picks while none is picked, as every front end
+// picks it, Space the first; none for other keys.
 HTREEITEM FirstPick(HWND tree, WPARAM key) {
-  switch (key) {
-    case VK_END: {
-      HTREEITEM last = Item(tree, TVGN_ROOT);
-      for (HTREEITEM next = last; next != nullptr; next = Item(tree, TVGN_NEXT, next)) last = next;
-      return last;
-    }
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_SPACE: return Item(tree, TVGN_ROOT);
-    default: return nullptr;
+  static const std::map<WPARAM, form::ListKey> kKeys = {
+      {VK_UP, form::ListKey::Up},      {VK_DOWN, form::ListKey::Down},    {VK_HOME, form::ListKey::Home},
+      {VK_END, form::ListKey::End},    {VK_PRIOR, form::ListKey::PageUp}, {VK_NEXT, form::ListKey::PageDown},
+      {VK_SPACE, form::ListKey::Home},
+  };
+  const auto found = kKeys.find(key);
+  if (found == kKeys.end()) return nullptr;
+  const int rows = static_cast<int>(SendMessageW(tree, TVM_GETCOUNT, 0, 0));
+  HTREEITEM item = Item(tree, TVGN_ROOT);
+  for (int row = form::ListKeyRow(found->second, -1, rows, 1); row > 0 && item != nullptr; --row) {
+    item = Item(tree, TVGN_NEXT, item);
   }
+  return item;
 }
 
 }  // namespace

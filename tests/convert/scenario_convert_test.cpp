@@ -20,6 +20,7 @@
 #include "conversion/currency_table.h"
 #include "conversion/exceptions.h"
 #include "form/entry_rules.h"
+#include "form/list_keys.h"
 #include "form/utf.h"
 #include "scenario_table.h"
 
@@ -71,6 +72,15 @@ class ModelWindow : public ConverterView {
         country_ = row_ = step.country;
         Guard([&] { converter_.SelectCountry(); });
         break;
+      case Kind::Press: {
+        static const std::map<std::string, form::ListKey> kKeys = {
+            {"Up", form::ListKey::Up},   {"Down", form::ListKey::Down},     {"Home", form::ListKey::Home},
+            {"End", form::ListKey::End}, {"PageUp", form::ListKey::PageUp}, {"PageDown", form::ListKey::PageDown},
+        };
+        country_ = row_ = form::ListKeyRow(kKeys.at(step.text), country_, kCurrencyCount, kCurrencyCount);
+        Guard([&] { converter_.SelectCountry(); });
+        break;
+      }
       case Kind::Type:
         for (const char16_t c : Utf16(step.text)) Edit(box, c, form::KeyKind::Main);
         break;

@@ -13,7 +13,7 @@ TEST(ListKeyRow, OneRowAPageOrAnEndNeverPastEitherEnd) {
   };
   const Case cases[] = {
       {ListKey::Down, -1, 0},  {ListKey::Up, -1, 0},       {ListKey::Home, -1, 0},  // nothing selected yet
-      {ListKey::End, -1, 11},  {ListKey::PageDown, -1, 4}, {ListKey::PageUp, -1, 0},   {ListKey::Down, 3, 4},
+      {ListKey::End, -1, 11},  {ListKey::PageDown, -1, 0}, {ListKey::PageUp, -1, 0},   {ListKey::Down, 3, 4},
       {ListKey::Up, 3, 2},     {ListKey::Up, 0, 0},  // the ends hold
       {ListKey::Down, 11, 11}, {ListKey::PageDown, 3, 7},  {ListKey::PageDown, 9, 11}, {ListKey::PageUp, 7, 3},
       {ListKey::PageUp, 2, 0}, {ListKey::Home, 6, 0},      {ListKey::End, 6, 11},

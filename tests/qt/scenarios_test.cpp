@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
+#include <map>
 #include <ostream>
 
 #include "scenario_table.h"
@@ -31,6 +32,16 @@ class ScenarioTest : public tests::WindowTest, public ::testing::WithParamInterf
         auto* list = control<QTreeWidget>("TreeView1");
         const QRect row = list->visualItemRect(list->topLevelItem(step.country));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        break;
+      }
+      case Step::Kind::Press: {
+        static const std::map<std::string, Qt::Key> kKeys = {
+            {"Up", Qt::Key_Up},   {"Down", Qt::Key_Down},     {"Home", Qt::Key_Home},
+            {"End", Qt::Key_End}, {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+        };
+        QWidget* target = control(step.control.c_str());
+        target->setFocus();
+        QTest::keyClick(target, kKeys.at(step.text));
         break;
       }
       case Step::Kind::Type:
@@ -146,8 +157,9 @@ TEST(ScenarioTable, EveryScenarioChecksSomething) {
   EXPECT_GE(table.size(), 20U);
   for (const Scenario& scenario : table) {
     const bool checks = std::any_of(scenario.steps.begin(), scenario.steps.end(), [](const Step& step) {
-      return step.kind != Step::Kind::Select && step.kind != Step::Kind::Type && step.kind != Step::Kind::Keypad &&
-             step.kind != Step::Kind::Paste && step.kind != Step::Kind::Clear && step.kind != Step::Kind::NoError;
+      return step.kind != Step::Kind::Select && step.kind != Step::Kind::Press && step.kind != Step::Kind::Type &&
+             step.kind != Step::Kind::Keypad && step.kind != Step::Kind::Paste && step.kind != Step::Kind::Clear &&
+             step.kind != Step::Kind::NoError;
     });
     EXPECT_TRUE(checks) << scenarios::Describe(scenario);
   }

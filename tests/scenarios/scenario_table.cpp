@@ -1,5 +1,6 @@
 #include "scenario_table.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -110,6 +111,14 @@ std::vector<Scenario> ReadScenarios(std::istream& table) {
     } else if (verb == "select") {
       step.kind = Kind::Select;
       step.country = std::stoi(reader.Word());
+    } else if (verb == "press") {
+      step.kind = Kind::Press;
+      step.control = reader.Word();
+      step.text = reader.Word();
+      static const char* const kKeys[] = {"Up", "Down", "Home", "End", "PageUp", "PageDown"};
+      if (std::find(std::begin(kKeys), std::end(kKeys), step.text) == std::end(kKeys)) {
+        Malformed(number, "press takes Up, Down, Home, End, PageUp or PageDown");
+      }
     } else if (verb == "type" || verb == "keypad" || verb == "paste" || verb == "commit" || verb == "set") {
       step.kind = verb == "type"     ? Kind::Type
                   : verb == "keypad" ? Kind::Keypad

@@ -13,6 +13,7 @@ namespace kalto::scenarios {
 struct Step {
   enum class Kind {
     Select,       // click country `country` (0 is France) in the list
+    Press,        // the key `text` (Up, Down, Home, End, PageUp or PageDown) pressed in `control`
     Type,         // each character of `text` typed as a key into `control`; "\b" is backspace
     Keypad,       // the keypad's decimal key in `control`, its layout typing `text`
     Paste,        // select all of `control`, then paste `text`

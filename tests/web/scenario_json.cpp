@@ -18,6 +18,7 @@ std::string_view KindName(kalto::scenarios::Step::Kind kind) {
   using Kind = kalto::scenarios::Step::Kind;
   switch (kind) {
     case Kind::Select: return "select";
+    case Kind::Press: return "press";
     case Kind::Type: return "type";
     case Kind::Keypad: return "keypad";
     case Kind::Paste: return "paste";

@@ -103,6 +103,13 @@ class Player {
         await this.collectErrors();
         await page.selectAll(`#${step.control}`);
         break;
+      case 'press': {
+        const keys = { Up: 'ArrowUp', Down: 'ArrowDown', Home: 'Home', End: 'End', PageUp: 'PageUp', PageDown: 'PageDown' };
+        await this.collectErrors();
+        await page.focus(`#${step.control}`);
+        await page.press(keys[step.text]);
+        break;
+      }
       case 'clear':
         await this.collectErrors();
         await page.selectAll(`#${step.control}`);

@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -276,6 +277,15 @@ class Player {
         const int row = static_cast<int>(SendMessageW(list, TVM_GETITEMHEIGHT, 0, 0));
         const int indent = static_cast<int>(SendMessageW(list, TVM_GETINDENT, 0, 0));
         Program::Click(list, {indent + 8, step.country * row + row / 2});  // on the country's name
+        break;
+      }
+      case Step::Kind::Press: {
+        static const std::map<std::string, UINT> kKeys = {
+            {"Up", VK_UP},   {"Down", VK_DOWN},    {"Home", VK_HOME},
+            {"End", VK_END}, {"PageUp", VK_PRIOR}, {"PageDown", VK_NEXT},
+        };
+        Focus(target);
+        Program::Key(target, kKeys.at(step.text));
         break;
       }
       case Step::Kind::Type:
