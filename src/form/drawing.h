@@ -18,6 +18,9 @@ inline constexpr Rgb kTreeLines{128, 128, 128};
 //   275 x 27 -> 6    254 x 3 -> 0
 int CornerDiameter(const Rect& rect);
 
+// The list and the entry boxes sit inside a flat frame a line wide.
+constexpr bool HasFrame(ControlKind kind) { return kind == ControlKind::Tree || kind == ControlKind::Edit; }
+
 // A frame or outline, 1 px in the layout, at `scale` device pixels per
 // pixel: the scale rounded half up, never less than 1, so that every side
 // of a frame is the same whole number of device pixels.

@@ -29,4 +29,15 @@ std::string DisplayedFailureText(const std::exception& failure);
 //     -> "Exception EResNotFound in module kalto.\nResource FOND not found."
 std::string ApplicationErrorText(const std::exception& failure, std::string_view module);
 
+// Runs one event's handler: a failure that leaves it goes to `report` (the
+// front end's error box), and the event ends there.
+template <typename Handler, typename Report>
+void Guarded(Handler&& handler, Report&& report) {
+  try {
+    handler();
+  } catch (const std::exception& failure) {
+    report(failure);
+  }
+}
+
 }  // namespace kalto::form

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "form/failures.h"
+
 class QMessageBox;
 class QObject;
 class QWidget;
@@ -47,11 +49,7 @@ void AfterErrorBoxes(QObject* context, std::function<void()> action);
 
 template <typename Handler>
 void Guarded(Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    ReportFailure(failure);
-  }
+  form::Guarded(handler, [](const std::exception& failure) { ReportFailure(failure); });
 }
 
 // What shows the box: by default a modal QMessageBox. Tests put a recorder

@@ -97,11 +97,10 @@ std::string LayoutJson(const NumberFormat& format) {
   json += "],\"tree\":{\"indent\":" + std::to_string(form::kTreeIndent) +
           ",\"rowHeight\":" + std::to_string(form::kTreeRowHeight) + ",\"lines\":" + Colour(form::kTreeLines) + "}";
   json += ",\"editBorder\":" + Colour(form::kEditBorder) + ",\"shapeOutline\":" + Colour(form::kShapeOutline);
-  json += ",\"separator\":" + JsonString(std::string(1, format.decimalSeparator));
   std::string copy(form::kCopyAction);
   std::erase(copy, '&');
   json += ",\"copyAction\":" + JsonString(copy);
-  json += ",\"errorCaption\":" + JsonString(kMakerUrl) + ",\"authorUrl\":" + JsonString(kAuthorUrl);
+  json += ",\"authorUrl\":" + JsonString(kAuthorUrl);
   json += ",\"hintDelayMs\":" + std::to_string(form::kHintDelayMs) +
           ",\"hintShownMs\":" + std::to_string(form::kHintShownMs) +
           ",\"keyHintGap\":" + std::to_string(form::kKeyHintGap) +

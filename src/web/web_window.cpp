@@ -23,11 +23,8 @@ void WebWindow::ApplyBackground() { ShowBackground(); }
 // Whatever leaves a handler goes to the error box, as on the desktop.
 template <typename Handler>
 void WebWindow::Guarded(Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    ShowError(kMakerUrl, form::DisplayedFailureText(failure));
-  }
+  form::Guarded(handler,
+                [](const std::exception& failure) { ShowError(kMakerUrl, form::DisplayedFailureText(failure)); });
 }
 
 void WebWindow::SelectCountry(int row) {

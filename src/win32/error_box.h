@@ -28,11 +28,7 @@ void AfterErrorBox(std::function<void()> action);
 
 template <typename Handler>
 void Guarded(HWND owner, Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& failure) {
-    ReportFailure(owner, failure);
-  }
+  form::Guarded(handler, [owner](const std::exception& failure) { ReportFailure(owner, failure); });
 }
 
 }  // namespace kalto::win32

@@ -31,9 +31,6 @@ bool IsLabel(ControlKind kind) {
   return kind == ControlKind::AutoLabel || kind == ControlKind::FixedLabel || kind == ControlKind::Link;
 }
 
-// The list and the boxes sit inside the flat border the window draws.
-bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == ControlKind::Edit; }
-
 HWND Checked(HWND made) {
   if (made == nullptr) throw Exception(std::string(form::kWindowNotCreated));
   return made;
@@ -139,7 +136,7 @@ void MainWindow::Layout() {
     HWND child = control(entry.id);
     if (child == nullptr) continue;
     if (HFONT font = painter_.font(entry.id)) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    const int border = HasBorder(entry.kind) ? form::LineWidth(Scale(dpi)) : 0;
+    const int border = form::HasFrame(entry.kind) ? form::LineWidth(Scale(dpi)) : 0;
     const RECT area = Scaled(entry.rect, dpi);
     SetWindowPos(child, nullptr, area.left + border, area.top + border, area.right - area.left - 2 * border,
                  area.bottom - area.top - 2 * border, SWP_NOZORDER | SWP_NOACTIVATE);

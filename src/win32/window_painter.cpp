@@ -17,9 +17,6 @@ using form::ControlKind;
 
 bool IsShape(ControlKind kind) { return kind == ControlKind::Rectangle || kind == ControlKind::RoundRect; }
 
-// The list and the boxes have a flat border in the window-frame colour.
-bool HasBorder(ControlKind kind) { return kind == ControlKind::Tree || kind == ControlKind::Edit; }
-
 // One line of text, its characters at the places GetTextExtentExPointW
 // gives them: the measure an auto-sized label takes its width from.
 // DrawText may set them wider (under wine at 120 dpi, by up to 3 pixels in
@@ -82,7 +79,7 @@ void WindowPainter::DrawOutlines(HDC dc) const {
   const HGDIOBJ oldPen = SelectObject(dc, outline_.get());
   for (const form::Control& entry : form::Controls()) {
     RECT area = Scaled(entry.rect, dpi_);
-    if (HasBorder(entry.kind)) {
+    if (form::HasFrame(entry.kind)) {
       for (int i = 0; i < line; ++i) {
         FrameRect(dc, &area, border_.get());
         InflateRect(&area, -1, -1);
