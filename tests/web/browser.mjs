@@ -56,6 +56,11 @@ export const engine = process.env.KALTO_ENGINE || 'chromium';
 // and why, and counts it apart from what passed.
 export class EngineUnsupported extends Error {}
 
+// The browser went away under a check (seen: MiniBrowser's WebDriver
+// session ending on a busy machine): the engine starts a new one for the
+// next page, and the check is played again, once.
+export class BrowserLost extends Error {}
+
 // The engine's browser (tests/web/engines/): newPage() gives a page with
 // one interface in every engine (goto, evaluate, click, focus, selectAll,
 // press, type, keypad, setClipboard, clipboard, accessible, role, mouse,
@@ -102,7 +107,13 @@ export async function runChecks(checks) {
   for (const [name, check] of checks) {
     const started = Date.now();
     try {
-      await check();
+      try {
+        await check();
+      } catch (error) {
+        if (!(error instanceof BrowserLost)) throw error;
+        console.log(`note: ${error.message}; "${name}" is played again in a new browser`);
+        await check();
+      }
       console.log(`ok   ${name} (${Date.now() - started} ms)`);
     } catch (error) {
       if (error instanceof EngineUnsupported) {

@@ -7,7 +7,7 @@
 
 import { execFileSync, spawn } from 'node:child_process';
 import net from 'node:net';
-import { EngineUnsupported, slowdown, waitUntil } from '../browser.mjs';
+import { BrowserLost, EngineUnsupported, slowdown, waitUntil } from '../browser.mjs';
 import { pressKeypadDecimal, xDrag, xdotool as x } from './x_input.mjs';
 
 const miniBrowser = process.env.KALTO_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -185,10 +185,19 @@ class WebKitPage {
   }
 }
 
-// One MiniBrowser (one WebDriver session) with one page at a time.
+// One MiniBrowser (one WebDriver session) with one page at a time; a new
+// one once the last has gone.
 class WebKitBrowser {
   static async launch() {
     const browser = new WebKitBrowser();
+    await browser.start();
+    return browser;
+  }
+
+  async start() {
+    const browser = this;
+    browser.lost = false;
+    browser.session = null;
     const port = await freePort();
     browser.base = `http://127.0.0.1:${port}`;
     browser.problems = [];
@@ -211,19 +220,34 @@ class WebKitBrowser {
     } } });
     browser.session = sessionId;
     await browser.call('POST', `/session/${sessionId}/timeouts`, { script: 30000 * slowdown });
-    return browser;
   }
 
   async call(method, where, body) {
-    const response = await fetch(this.base + where, {
-      method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
-    });
-    const { value } = await response.json();
+    let value;
+    try {
+      const response = await fetch(this.base + where, {
+        method, headers: { 'Content-Type': 'application/json' }, body: body === undefined ? undefined : JSON.stringify(body),
+      });
+      ({ value } = await response.json());
+    } catch (error) {
+      if (!this.session) throw error;  // still starting
+      throw this.gone(`WebKitWebDriver no longer answers (${error.message})`);
+    }
+    if (value?.error === 'invalid session id' && this.session) {
+      throw this.gone(`the MiniBrowser session ended: ${value.message}`);
+    }
     if (value?.error) throw new Error(`WebDriver ${where}: ${value.error}: ${value.message}`);
     return value;
   }
 
+  gone(why) {
+    this.lost = true;
+    this.driver.kill();
+    return new BrowserLost(why);
+  }
+
   async newPage() {
+    if (this.lost) await this.start();
     this.problems.length = 0;
     return new WebKitPage(this);
   }
