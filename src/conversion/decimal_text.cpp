@@ -37,17 +37,57 @@ std::string NonFiniteText(const DecimalForm& form) {
 
 }  // namespace
 
-Extended TextToNumber(std::string_view text, const NumberFormat& format) {
+ScannedNumber ScanNumber(std::string_view text, const NumberFormat& format) {
+  ScannedNumber number{text};
   const std::size_t end = text.size();
   std::size_t i = 0;
-  auto skipBlanks = [&] {
+  const auto skipBlanks = [&] {
     while (i < end && text[i] == ' ') ++i;
   };
-
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < end && IsDigit(text[i])) ++i;
+    return text.substr(from, i - from);
+  };
   skipBlanks();
-  bool negative = false;
-  if (i < end && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i < end && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
+  number.wholeDigits = digits();
+  bool mantissaSeen = !number.wholeDigits.empty();
+  if (i < end && text[i] == format.decimalSeparator) {
+    ++i;
+    mantissaSeen = true;
+    number.fractionDigits = digits();
+  }
+  if (!mantissaSeen) {
+    number.shape = ScannedNumber::Shape::NoMantissa;
+    number.strayAt = i < end ? i : EConvertError::kNoStray;
+    return number;
+  }
+  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
+    while (i < end && IsDigit(text[i]) && number.exponent < 500)
+      number.exponent = number.exponent * 10 + DigitValue(text[i++]);
+    if (exponentNegative) number.exponent = -number.exponent;
+    if (i < end && IsDigit(text[i])) {  // an exponent out of any range
+      number.shape = ScannedNumber::Shape::LongExponent;
+      return number;
+    }
+  }
+  // A blank before more text is where the number stops.
+  const std::size_t blanks = i;
+  skipBlanks();
+  if (i != end) {
+    number.shape = ScannedNumber::Shape::Trailing;
+    number.strayAt = i > blanks ? blanks : i;
+  }
+  return number;
+}
 
+Extended ValueOfScan(const ScannedNumber& number) {
+  const std::string_view text = number.text;
+  if (number.shape == ScannedNumber::Shape::NoMantissa) NotANumber(text, number.strayAt);
   // Each digit is accumulated as acc * 10 + digit, every step rounded to
   // extended. While the accumulator stays below 2^63 every step is exact,
   // so a plain integer gives the same value, faster.
@@ -56,51 +96,31 @@ Extended TextToNumber(std::string_view text, const NumberFormat& format) {
   std::int64_t exact = 0;
   bool inexact = false;
   Extended accumulator;
-  bool mantissaSeen = false;
-  std::int64_t fractionDigits = 0;
-  auto accumulate = [&] {
-    const int digit = DigitValue(text[i++]);
-    if (!inexact && exact <= kExactLimit) {
-      exact = exact * 10 + digit;
-      return;
-    }
-    if (!inexact) accumulator = Extended::FromInteger(exact);
-    inexact = true;
-    accumulator = accumulator * kTen + Extended::FromInteger(digit);
-    if (accumulator.IsInfinite()) NotANumber(text);
-  };
-  while (i < end && IsDigit(text[i])) {
-    accumulate();
-    mantissaSeen = true;
-  }
-  if (i < end && text[i] == format.decimalSeparator) {
-    ++i;
-    mantissaSeen = true;
-    while (i < end && IsDigit(text[i])) {
-      accumulate();
-      ++fractionDigits;
+  for (const std::string_view part : {number.wholeDigits, number.fractionDigits}) {
+    for (const char c : part) {
+      const int digit = DigitValue(c);
+      if (!inexact && exact <= kExactLimit) {
+        exact = exact * 10 + digit;
+        continue;
+      }
+      if (!inexact) accumulator = Extended::FromInteger(exact);
+      inexact = true;
+      accumulator = accumulator * kTen + Extended::FromInteger(digit);
+      if (accumulator.IsInfinite()) NotANumber(text);
     }
   }
-  if (!mantissaSeen) NotANumber(text, i < end ? i : EConvertError::kNoStray);
   if (!inexact) accumulator = Extended::FromInteger(exact);
+  if (number.shape == ScannedNumber::Shape::LongExponent) NotANumber(text);
+  if (number.shape == ScannedNumber::Shape::Trailing) NotANumber(text, number.strayAt);
 
-  std::int64_t exponent = 0;
-  if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool exponentNegative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-    while (i < end && IsDigit(text[i]) && exponent < 500) exponent = exponent * 10 + DigitValue(text[i++]);
-    if (exponentNegative) exponent = -exponent;
-    if (i < end && IsDigit(text[i])) NotANumber(text);  // an exponent out of any range
-  }
-  // A blank before more text is where the number stops.
-  const std::size_t blanks = i;
-  skipBlanks();
-  if (i != end) NotANumber(text, i > blanks ? blanks : i);
-
-  const Extended value = detail::ScaleByPowerOfTen(accumulator, exponent - fractionDigits);
+  const auto fractionDigits = static_cast<std::int64_t>(number.fractionDigits.size());
+  const Extended value = detail::ScaleByPowerOfTen(accumulator, number.exponent - fractionDigits);
   if (value.IsInfinite()) NotANumber(text);
-  return negative ? -value : value;
+  return number.negative ? -value : value;
+}
+
+Extended TextToNumber(std::string_view text, const NumberFormat& format) {
+  return ValueOfScan(ScanNumber(text, format));
 }
 
 std::string NumberToText(Extended value, const NumberFormat& format) {

@@ -5,6 +5,8 @@
 // No thousand separator is accepted or produced. The examples below use a
 // format whose separator is ",".
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,25 @@ namespace kalto {
 //   "1,5e+3" -> 1500    "1E" -> 1    "1E600" -> about 1e600
 //   "", "1 000", "12a", "1.5", "1E5000"  -> EConvertError
 Extended TextToNumber(std::string_view text, const NumberFormat& format);
+
+// The text's parts as TextToNumber's grammar takes them, for a reading of
+// its own (kalto-convert's exact one): scanned once, failing nowhere.
+// TextToNumber is ValueOfScan(ScanNumber(text)).
+struct ScannedNumber {
+  std::string_view text;  // the whole text, for a failure's message
+  bool negative = false;
+  std::string_view wholeDigits, fractionDigits;
+  std::int64_t exponent = 0;  // as written, its reading cut at 500 or more
+  // Where the shape breaks: no digit nor separator (`strayAt` is where the
+  // digits should start), an exponent with more digits than its reading
+  // takes, other text after the number (`strayAt` is where).
+  enum class Shape { Number, NoMantissa, LongExponent, Trailing } shape = Shape::Number;
+  std::size_t strayAt = 0;
+};
+ScannedNumber ScanNumber(std::string_view text, const NumberFormat& format);
+
+// The value TextToNumber gives, or its failure.
+Extended ValueOfScan(const ScannedNumber& number);
 
 // The general rendering, at most 15 significant digits and no trailing
 // zeros; the exponent form when the decimal exponent is above 15 or below -3.

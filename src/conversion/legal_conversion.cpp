@@ -17,31 +17,14 @@ struct ExactValue {
   std::int64_t exponent = 0;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The exact value of an amount, once the window's reader has accepted it.
 ExactValue ExactAmount(std::string_view text, const NumberFormat& format) {
-  ToDouble(TextToNumber(text, format));  // the window's failures, if any
+  const ScannedNumber number = ScanNumber(text, format);
+  ToDouble(ValueOfScan(number));  // the window's failures, if any
   ExactValue value;
-  std::size_t i = text.find_first_not_of(' ');
-  if (text[i] == '+' || text[i] == '-') value.negative = text[i++] == '-';
-  std::string digits;
-  std::int64_t fractionDigits = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) digits += text[i];
-  if (i < text.size() && text[i] == format.decimalSeparator) {
-    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fractionDigits) digits += text[i];
-  }
-  std::int64_t exponent = 0;
-  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
-    ++i;
-    bool exponentNegative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
-    // As the reader: its digits stop counting at 500 or more.
-    for (; i < text.size() && IsDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
-    if (exponentNegative) exponent = -exponent;
-  }
-  value.magnitude = exact::Trimmed(digits);
-  value.exponent = exponent - fractionDigits;
+  value.negative = number.negative;
+  value.magnitude = exact::Trimmed(std::string(number.wholeDigits) + std::string(number.fractionDigits));
+  value.exponent = number.exponent - static_cast<std::int64_t>(number.fractionDigits.size());
   return value;
 }
 
