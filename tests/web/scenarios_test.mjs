@@ -121,11 +121,20 @@ class Player {
         break;
       }
       case 'hint': {
-        const hint = await page.evaluate(() => {
+        // The hint and where it stands: just above its own box, on its left edge.
+        const shown = await page.evaluate((name) => {
           const element = document.getElementById('keyHint');
-          return element.hidden ? null : element.textContent;
-        });
-        if (hint !== step.text) throw new Error(`${where}: the hint is ${JSON.stringify(hint)}, not ${JSON.stringify(step.text)}`);
+          if (element.hidden) return null;
+          const hint = element.getBoundingClientRect();
+          const box = document.getElementById(name).getBoundingClientRect();
+          return { text: element.textContent, left: hint.left - box.left, above: box.top - hint.bottom };
+        }, step.control);
+        if (shown?.text !== step.text) {
+          throw new Error(`${where}: the hint is ${JSON.stringify(shown?.text ?? null)}, not ${JSON.stringify(step.text)}`);
+        }
+        if (Math.abs(shown.left) > 1 || shown.above < 0 || shown.above > 4) {
+          throw new Error(`${where}: the hint stands ${shown.left} px right of ${step.control} and ${shown.above} px above it`);
+        }
         break;
       }
       case 'no-hint': {
