@@ -38,7 +38,8 @@ std::string NonFiniteText(const DecimalForm& form) {
 }  // namespace
 
 ScannedNumber ScanNumber(std::string_view text, const NumberFormat& format) {
-  ScannedNumber number{text};
+  ScannedNumber number;
+  number.text = text;
   const std::size_t end = text.size();
   std::size_t i = 0;
   const auto skipBlanks = [&] {

@@ -1,6 +1,8 @@
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -190,6 +192,26 @@ TEST_F(EventsTest, ThePressDraggedOffTheCloseDiscKeepsTheWindowOpen) {
   EXPECT_TRUE(window->isVisible());
   Click(QPoint(384, 18));  // its transparent bottom-right corner
   EXPECT_FALSE(window->isVisible());
+}
+
+// Each box's menu offers its own result first: the amount its result label
+// shows, copied without the unit.
+TEST_F(EventsTest, EachBoxsMenuCopiesItsOwnResult) {
+  QTest::keyClicks(edit("EditDevise"), "1000");
+  QTest::keyClicks(edit("EditEuro"), "2");
+  for (const auto& [box, amount] : {std::pair{"EditDevise", "152,45"}, std::pair{"EditEuro", "13,12"}}) {
+    QApplication::clipboard()->clear();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), edit(box)->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit(box), &menuKey);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << box;
+    QAction* first = menu->actions().value(0);
+    ASSERT_NE(first, nullptr) << box;
+    EXPECT_EQ(first->objectName(), "copyResult") << box;
+    first->trigger();
+    menu->close();
+    EXPECT_EQ(QApplication::clipboard()->text(), amount) << box;
+  }
 }
 
 }  // namespace
