@@ -17,8 +17,14 @@ if(EMSCRIPTEN)
   add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
 endif()
 
-# kalto_test_properties(NAME LABEL TIMEOUT_SECONDS [ENVIRONMENT...])
+# kalto_test_properties(NAME LABEL TIMEOUT_SECONDS [ENVIRONMENT...]); under
+# the sanitizers, which run the code many times slower (the x87
+# differential test took 60 s there on two busy cores, 2 s without), the
+# timeout is five times as long.
 function(kalto_test_properties name label timeout)
+  if(KALTO_SANITIZE)
+    math(EXPR timeout "${timeout} * 5")
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS ${label} TIMEOUT ${timeout})
   if(ARGN)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARGN}")
