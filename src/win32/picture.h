@@ -1,7 +1,7 @@
 #pragma once
-// One of the program's bitmaps (kalto.rc), each drawn at 1, 2 and 3 times
-// its size ("FOND", "FOND_2X", "FOND_3X"): the drawing that suits a DPI by
-// form/drawing.h's rule, or the first where that one is missing.
+// One of the program's pictures (kalto.rc, PNG), each drawn at 1, 2 and 3
+// times its size ("FOND", "FOND_2X", "FOND_3X"): the drawing that suits a
+// DPI by form/drawing.h's rule, or the first where that one is missing.
 
 #include <windows.h>
 
