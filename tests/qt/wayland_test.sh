@@ -47,9 +47,11 @@ move_pointer() {  # move_pointer X Y: there and drawn
   wait_until 5 region_changed moving "$1" "$2"
 }
 # Weston draws the pointer where it was just moved, on its bare desktop.
+# Generous deadlines: on a busy machine its shell's first frames came late
+# (a sanitizer run beside stress-ng saw none within 15 s).
 weston_sees_pointer() {
-  shot seen && xdotool mousemove --sync 600 400 && wait_until 1 region_changed seen 600 400 &&
-    shot seen && xdotool mousemove --sync 1000 740 && wait_until 1 region_changed seen 1000 740
+  shot seen && xdotool mousemove --sync 600 400 && wait_until 3 region_changed seen 600 400 &&
+    shot seen && xdotool mousemove --sync 1000 740 && wait_until 3 region_changed seen 1000 740
 }
 # Weston on the virtual screen, up once it draws the pointer where it was
 # moved. No on-screen keyboard: it would pop up over the window's lower half
@@ -59,7 +61,7 @@ socket=kalto-test-$$
 weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" --config="$scratch/weston.ini" \
   --use-pixman --idle-time=0 >"$scratch/weston.log" 2>&1 & screen_pids+=($!)
 weston_pid=$!
-wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 5 weston_sees_pointer ||
+wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" && wait_until 20 weston_sees_pointer ||
   { echo "FAILED: Weston did not start"; cat "$scratch/weston.log"; exit 1; }
 export WAYLAND_DISPLAY=$socket
 
