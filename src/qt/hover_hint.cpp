@@ -15,7 +15,8 @@ namespace kalto {
 HoverHint::HoverHint(QWidget* control) : QObject(control), control_(control) {
   delay_.setSingleShot(true);
   shown_.setSingleShot(true);
-  setTiming(form::kHintDelayMs, form::kHintShownMs);
+  delay_.setInterval(form::kHintDelayMs);
+  shown_.setInterval(form::kHintShownMs);
   connect(&delay_, &QTimer::timeout, this, &HoverHint::show);
   connect(&shown_, &QTimer::timeout, this, &HoverHint::hide);
   control->installEventFilter(this);
@@ -26,11 +27,6 @@ QLabel* HoverHint::tip() {
   if (tip_ != nullptr) return tip_;
   tip_ = NewTipLabel(control_, "hint");
   return tip_;
-}
-
-void HoverHint::setTiming(int showDelayMs, int showTimeMs) {
-  delay_.setInterval(showDelayMs);
-  shown_.setInterval(showTimeMs);
 }
 
 bool HoverHint::eventFilter(QObject* watched, QEvent* event) {

@@ -24,8 +24,6 @@ class HoverHint : public QObject {
   // Attaches itself to `control`, which owns it.
   explicit HoverHint(QWidget* control);
 
-  void setTiming(int showDelayMs, int showTimeMs);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

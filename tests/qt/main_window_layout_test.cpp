@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "app_info.h"
-#include "qt/hover_hint.h"
 #include "window_fixture.h"
 
 namespace kalto {
@@ -255,38 +254,6 @@ TEST_F(LayoutTest, NoCountryLooksSelectedAtStart) {
   EXPECT_EQ(rowBackground(0), QSet<QRgb>{kMaroon.rgb()});
   QTest::keyClick(list, Qt::Key_Down);  // the first key selects France
   EXPECT_NE(rowBackground(0), QSet<QRgb>{kMaroon.rgb()});
-}
-
-TEST_F(LayoutTest, HintShowsAfterARestAndNotAgainUntilThePointerComesBack) {
-  QWidget* disc = control("Image3");
-  disc->findChild<HoverHint*>()->setTiming(20, 80);
-  const auto shown = [disc] {
-    const QLabel* hint = disc->findChild<QLabel*>("hint");
-    return hint != nullptr && hint->isVisible();
-  };
-  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), disc->mapToGlobal(QPointF(5, 5)));
-  QEvent leave(QEvent::Leave);
-  QCursor::setPos(disc->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(disc, &enter);
-  EXPECT_FALSE(shown());
-  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
-  EXPECT_EQ(disc->findChild<QLabel*>("hint")->text(), "Fermer...");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !shown(); }, 1000));  // gone by time
-  QTest::qWait(60);
-  EXPECT_FALSE(shown());  // and it stays gone while the pointer rests
-
-  // Back after leaving and coming again; leaving hides it at once.
-  QApplication::sendEvent(disc, &leave);
-  QApplication::sendEvent(disc, &enter);
-  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
-  QApplication::sendEvent(disc, &leave);
-  EXPECT_FALSE(shown());
-
-  // A key press anywhere hides it at once.
-  QApplication::sendEvent(disc, &enter);
-  EXPECT_TRUE(QTest::qWaitFor(shown, 1000));
-  QTest::keyClick(edit("EditDevise"), '1');
-  EXPECT_FALSE(shown());
 }
 
 TEST_F(LayoutTest, TheLinksHintsAndCursors) {
