@@ -30,13 +30,11 @@ void RunWaiting() {
 
 void ShowErrorText(HWND owner, const std::string& text) {
   if (GetCapture() != nullptr) SendMessageW(GetCapture(), WM_CANCELMODE, 0, 0);
-  // The keys go back where they went once the box closes (wine leaves the
-  // focus nowhere).
-  HWND focused = GetFocus();
+  // The keys go back where they went once the box closes, as after any
+  // time away: the main window's WM_ACTIVATE gives the focus back.
   showing = true;
   MessageBoxW(owner, Wide(text).c_str(), Wide(kMakerUrl).c_str(), MB_OK | MB_ICONERROR);
   showing = false;
-  if (focused != nullptr && IsWindow(focused)) SetFocus(focused);
   RunWaiting();
 }
 
