@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "app_info.h"
+#include "form/drawing.h"
+#include "form/layout.h"
+#include "qt/form_qt.h"
 #include "window_fixture.h"
 
 namespace kalto {
@@ -62,6 +65,22 @@ TEST_F(LayoutTest, StartScreenshot) {
   };
   for (const auto& [name, ink] : inks) EXPECT_TRUE(HasInk(shot, rectOf(name), ink)) << name;
   EXPECT_TRUE(HasInk(shot, rectOf("TreeView1"), QColor(0, 213, 213)));
+
+  // The list's colours to the unit, whatever the Qt, where HasInk allows
+  // for smoothing: its ground and lines are drawn in the table's colours
+  // exactly, and so are some pixels of its letters' full strokes.
+  const auto exactly = [&](const QRect& area, form::Rgb colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) count += shot.pixelColor(x, y) == ToQColor(colour);
+    }
+    return count;
+  };
+  const form::Control& list = form::ControlOf(form::ControlId::TreeView1);
+  const QRect inside = rectOf("TreeView1").adjusted(1, 1, -1, -1);
+  EXPECT_GE(exactly(inside, list.fill), inside.width() * inside.height() / 2) << "the list's ground";
+  EXPECT_GE(exactly(inside, form::kTreeLines), 50) << "the tree's lines";
+  EXPECT_GE(exactly(inside, list.text), 1) << "the countries' letters";
 }
 
 TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
