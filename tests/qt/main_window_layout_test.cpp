@@ -68,7 +68,7 @@ TEST_F(LayoutTest, StartScreenshot) {
 
   // The list's colours to the unit, whatever the Qt, where HasInk allows
   // for smoothing: its ground and lines are drawn in the table's colours
-  // exactly, and so are some pixels of its letters' full strokes.
+  // exactly. (Its letters are not: Qt 6.10 smooths every pixel of them.)
   const auto exactly = [&](const QRect& area, form::Rgb colour) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -80,7 +80,6 @@ TEST_F(LayoutTest, StartScreenshot) {
   const QRect inside = rectOf("TreeView1").adjusted(1, 1, -1, -1);
   EXPECT_GE(exactly(inside, list.fill), inside.width() * inside.height() / 2) << "the list's ground";
   EXPECT_GE(exactly(inside, form::kTreeLines), 50) << "the tree's lines";
-  EXPECT_GE(exactly(inside, list.text), 1) << "the countries' letters";
 }
 
 TEST_F(LayoutTest, AutoSizedLabelsFollowTheirTextFixedOnesKeepTheirRectangle) {
