@@ -311,7 +311,8 @@ await runChecks([
     // driver changes no density.
     if (engine !== 'firefox') throw new EngineUnsupported('only firefox\'s driver changes the density of a page as it shows');
     const width = () => page.evaluate(() => document.querySelector('#Image3 canvas').width);
-    const base = await waitUntil(width, 'the close picture drawn');
+    const base = table.controls.find((c) => c.name === 'Image3').rect[2];  // the 1x drawing's width
+    await waitUntil(async () => (await width()) === base, async () => `the close picture drawn, ${await width()} px wide`);
     for (const ratio of [2, 3, 1, 2]) {
       await page.page.setViewport({ width: 800, height: 600, deviceScaleFactor: ratio });
       await waitUntil(async () => (await width()) === base * ratio,
