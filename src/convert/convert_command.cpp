@@ -511,7 +511,7 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
            : options_.legal || from_ != kEuro ? currency->legalDecimals
                                               : 2;
   };
-  amountDecimals_ = source ? (options_.euroconvert ? source->spreadsheetDecimals : source->legalDecimals) : 2;
+  amountDecimals_ = unitDecimals(source);
   const Total total(options_.totalOfAmounts ? 0 : options_.decimals.value_or(unitDecimals(target)));
   totals_.assign(std::max<std::size_t>(options_.fields.size(), 1), total);
   if (source && target) {
