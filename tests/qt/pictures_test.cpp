@@ -64,6 +64,28 @@ TEST(Pictures, CloseDiscIsRedOnASilverSurroundThatDisappears) {
   EXPECT_GT(transparent, 40);
 }
 
+// A picture whose four corners differ: only its bottom-left colour goes,
+// wherever it lies.
+TEST(Pictures, TheCloseButtonLeavesOutTheBottomLeftColour) {
+  const QImage picture(KALTO_FOUR_CORNERS);
+  ASSERT_EQ(picture.size(), QSize(6, 6));
+  const QColor maroon(84, 41, 41);
+  CloseButton button(KALTO_FOUR_CORNERS);
+  QImage shown(button.size(), QImage::Format_RGB32);
+  shown.fill(maroon);
+  button.render(&shown, {}, {}, QWidget::DrawChildren);
+  const QRgb key = picture.pixel(0, 5);
+  int transparent = 0;
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      const bool left = picture.pixel(x, y) == key;
+      EXPECT_EQ(shown.pixelColor(x, y), left ? maroon : picture.pixelColor(x, y)) << x << "," << y;
+      transparent += left;
+    }
+  }
+  EXPECT_EQ(transparent, 3);
+}
+
 TEST(Pictures, IconIsA32PixelSixteenColourBanknoteOnATransparentGround) {
   const QImage icon(":/MAINICON");
   ASSERT_FALSE(icon.isNull());

@@ -320,6 +320,22 @@ await runChecks([
     }
   })],
 
+  ['of a picture whose four corners differ, only the bottom-left colour is left out', () => withWindow(async (page) => {
+    const { width, pixels } = decodedPicture(fs.readFileSync(path.join(import.meta.dirname, '../resources/four_corners.png')));
+    const rgb = Array.from(pixels);
+    const alpha = await page.evaluate(async ({ rgb, width }) => {
+      const { leaveOutTransparent } = await import('./window.js');
+      const data = new Uint8ClampedArray((rgb.length / 3) * 4);
+      rgb.forEach((value, i) => { data[Math.floor(i / 3) * 4 + (i % 3)] = value; });
+      data.forEach((_, i) => { if (i % 4 === 3) data[i] = 255; });
+      leaveOutTransparent(data, width, rgb.length / 3 / width);
+      return Array.from(data.filter((_, i) => i % 4 === 3));
+    }, { rgb, width });
+    const key = rgb.slice(rgb.length - width * 3, rgb.length - width * 3 + 3).join();
+    const expected = alpha.map((_, i) => (rgb.slice(i * 3, i * 3 + 3).join() === key ? 0 : 255));
+    check(alpha.join() === expected.join(), `alpha ${alpha.join()}, expected ${expected.join()}`);
+  })],
+
   ['no inline script runs, and the policy allows only the site itself', () => withWindow(async (page) => {
     const policy = await page.evaluate(() => document.querySelector('meta[http-equiv="Content-Security-Policy"]').content);
     check(policy.includes("default-src 'self'") && policy.includes("script-src 'self' 'wasm-unsafe-eval'"), policy);

@@ -39,6 +39,8 @@
 #include "scenario_table.h"
 #include "win32/amount_edit.h"
 #include "win32/control_ids.h"
+#include "win32/gdi.h"
+#include "win32/picture.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -905,6 +907,43 @@ int CheckInputMethodCommit() {
   return failed == 0 ? 0 : 1;
 }
 
+// A picture of the driver's own whose four corners differ, drawn over
+// maroon: only the pixels of its bottom-left colour let the maroon show.
+int CheckTransparentColour() {
+  const kalto::win32::Picture picture(GetModuleHandleW(nullptr), L"FOUR_CORNERS", 96);
+  Check(static_cast<bool>(picture), "the four-corner picture loads");
+  if (!picture) return 1;
+  const int size = 6;
+  const COLORREF maroon = RGB(84, 41, 41);
+  HDC screen = GetDC(nullptr);
+  const kalto::win32::Gdi<HBITMAP> plainBitmap(CreateCompatibleBitmap(screen, size, size));
+  const kalto::win32::Gdi<HBITMAP> shownBitmap(CreateCompatibleBitmap(screen, size, size));
+  const kalto::win32::Gdi<HBRUSH> surface(CreateSolidBrush(maroon));
+  {
+    const kalto::win32::MemoryDc plain(screen, plainBitmap.get()), shown(screen, shownBitmap.get());
+    const RECT all{0, 0, size, size};
+    FillRect(shown.get(), &all, surface.get());
+    picture.Draw(plain.get(), {0, 0}, 96);
+    picture.DrawTransparent(shown.get(), {0, 0}, 96);
+    const COLORREF key = GetPixel(plain.get(), 0, size - 1);
+    int transparent = 0;
+    std::string wrong;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const COLORREF own = GetPixel(plain.get(), x, y);
+        transparent += own == key;
+        if (GetPixel(shown.get(), x, y) != (own == key ? maroon : own)) {
+          wrong += " " + std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+    }
+    Check(wrong.empty() && transparent == 3,
+          "only the bottom-left colour of a picture is transparent (wrong at" + wrong + ")");
+  }
+  ReleaseDC(nullptr, screen);
+  return failed == 0 ? 0 : 1;
+}
+
 int PrintVersion(const std::wstring& path) {
   std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), nullptr));
   void* fixed = nullptr;
@@ -943,8 +982,8 @@ int wmain(int argc, wchar_t** argv) {
     return WaitFor([] { return FindWindowW(kalto::win32::kMainWindowClass, nullptr) != nullptr; }, 20) ? 0 : 1;
   }
   const int status = mode == L"scenarios" ? PlayScenarios(argv[1], Utf8(argv[3]))
-                     : mode == L"paths"
-                         ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1]) | CheckInputMethodCommit()
+                     : mode == L"paths"   ? CheckPaths(argv[1], argv[3]) | CheckListAndClicks(argv[1]) |
+                                              CheckInputMethodCommit() | CheckTransparentColour()
                      : mode == L"frames" ? CheckFrames(argv[1], _wtoi(argv[3]))
                      : mode == L"labels" ? CheckLabelsWhole(argv[1], _wtoi(argv[3]))
                                          : StartAndClose(argv[1]);

@@ -90,6 +90,14 @@ function drawAtEveryRatio(draw) {
     { once: true });
 }
 
+// Clears every pixel of a picture's transparent colour in its RGBA data.
+export function leaveOutTransparent(data, width, height) {
+  const key = transparentPixel(width, height) * 4;
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i] === data[key] && data[i + 1] === data[key + 1] && data[i + 2] === data[key + 2]) data[i + 3] = 0;
+  }
+}
+
 function drawClose(canvas, control) {
   const drawing = pictureDrawing();
   const image = new Image();
@@ -99,11 +107,7 @@ function drawClose(canvas, control) {
     const context = canvas.getContext('2d', { willReadFrequently: true });
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
-    const data = pixels.data;
-    const key = transparentPixel(canvas.width, canvas.height) * 4;
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i] === data[key] && data[i + 1] === data[key + 1] && data[i + 2] === data[key + 2]) data[i + 3] = 0;
-    }
+    leaveOutTransparent(pixels.data, canvas.width, canvas.height);
     context.putImageData(pixels, 0, 0);
   };
   image.src = `pictures/${control.startText}${drawing > 1 ? `@${drawing}x` : ''}.png`;
