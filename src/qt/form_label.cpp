@@ -109,7 +109,7 @@ void FormLabel::contextMenuEvent(QContextMenuEvent* event) {
   event->accept();
 }
 
-void FormLabel::setText(const QString& text) {
+void FormLabel::showText(const QString& text) {
   QLabel::setText(text);
   if (sizing_ == Sizing::Auto) resize(sizeHint().width(), MetricsOf(font()).height);
 }

@@ -6,8 +6,8 @@
 // A transparent label draws only its letters. Text is always plain text, on
 // one line, its baseline at the label's top plus the font's ascent as
 // Windows measures it.
-// setText here hides QLabel's: set the text through a FormLabel, so that an
-// auto-sized label takes its new extent before the call returns.
+// Its texts are set by showText, which sizes an auto-sized label before it
+// returns; QLabel's setText leaves the extent as it was.
 
 #include <QLabel>
 
@@ -21,7 +21,7 @@ class FormLabel : public QLabel {
   explicit FormLabel(Sizing sizing, QWidget* parent = nullptr);
 
   // Sets the text and, for an auto-sized label, its new extent at once.
-  void setText(const QString& text);
+  void showText(const QString& text);
 
   // A right click offers "Copy", which puts the label's amount (its text
   // without the unit) on the clipboard, and on the X primary selection;

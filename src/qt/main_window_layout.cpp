@@ -112,7 +112,7 @@ void MainWindow::createControls(const NumberFormat& format) {
     // After the stored rectangle: an auto-sized label measures its start text.
     if (auto* label = qobject_cast<FormLabel*>(widget)) {
       if (form::OffersCopy(entry.id)) label->offerCopy();  // before any text: it shapes the accessible interface
-      label->setText(ToQString(form::StartText(entry, format)));
+      label->showText(ToQString(form::StartText(entry, format)));
     }
     if (entry.cursor != form::Cursor::Default) widget->setCursor(CursorShape(entry.cursor));
     if (entry.tabOrder < 0) {

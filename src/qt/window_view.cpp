@@ -21,7 +21,7 @@ std::string WindowView::AmountText(AmountBox box) const {
 }
 
 void WindowView::Show(Display display, const std::string& text) {
-  control<FormLabel>(form::ShownBy(display))->setText(QString::fromStdString(text));
+  control<FormLabel>(form::ShownBy(display))->showText(QString::fromStdString(text));
 }
 
 int WindowView::SelectedCountry() const { return control<CountryList>(form::ControlId::TreeView1)->selectedPosition(); }

@@ -21,7 +21,7 @@ QImage Drawn(const QFont& font, const QString& text, qreal ratio) {
   QPalette white = label.palette();
   white.setColor(QPalette::WindowText, Qt::white);
   label.setPalette(white);
-  label.setText(text);
+  label.showText(text);
   QImage image((QSizeF(label.size()) * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
