@@ -14,8 +14,10 @@ if [[ -z $tool ]]; then
   exit 77
 fi
 mapfile -t files < <(find src tests bench resources -name '*.cpp' -o -name '*.h' | sort)
+# A few files to each of the machine's cores.
+each() { printf '%s\0' "${files[@]}" | xargs -0 -n 16 -P "$(nproc)" "$tool" "$@"; }
 if [[ ${1:-} == --check ]]; then
-  "$tool" --dry-run --Werror "${files[@]}" && echo "${#files[@]} files formatted as clang-format $wanted formats them"
+  each --dry-run --Werror && echo "${#files[@]} files formatted as clang-format $wanted formats them"
 else
-  "$tool" -i "${files[@]}" && echo "${#files[@]} files formatted with clang-format $wanted"
+  each -i && echo "${#files[@]} files formatted with clang-format $wanted"
 fi
