@@ -1,5 +1,6 @@
 # Installation into the places a Linux desktop looks, and the Debian package.
 include(GNUInstallDirs)
+include(${PROJECT_SOURCE_DIR}/cmake/ReleaseNotes.cmake)
 
 set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
 
