@@ -9,6 +9,7 @@
 #   build-asan/, build-fuzz/, build-arm64/, build-windows/, build-web-test/,
 #   build-roots/: the rest of make test
 BUILD_DIR ?= build
+VERSION := $(shell sed -n 's/^project.Kalto VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 TEST_DIR ?= $(BUILD_DIR)-test
 CMAKE_FLAGS ?=
 # The test builds treat every warning in the project's own code as an error,
@@ -24,7 +25,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
+.PHONY: dist run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
         windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
@@ -139,7 +140,17 @@ windows-package: deps-windows
 	  $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)-windows-package
 	@echo "portable program: $(BUILD_DIR)-windows-package/src/win32/kalto.exe"
-	@echo "installer:        $(BUILD_DIR)-windows-package/Kalto-1.2.0-setup.exe$(if $(SIGN_CERT), (both signed),)"
+	@echo "installer:        $(BUILD_DIR)-windows-package/Kalto-$(VERSION)-setup.exe$(if $(SIGN_CERT), (both signed),)"
+
+# Every file a release ships, in dist/ with SHA256SUMS, the same to the bit
+# from any clone of the same commit: the Debian 12 package, the Windows
+# installer, kalto.exe and kalto-convert.exe, the site as .tar.gz and .zip,
+# and the source; DISTRIBUTIONS=all adds the Debian 13 and Ubuntu 26.04
+# packages. Signed as windows-package is, when SIGN_CERT is given.
+DISTRIBUTIONS ?=
+dist: deps-package deps-windows deps-web
+	@SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" SIGN_PASSWORD_FILE="$(SIGN_PASSWORD_FILE)" \
+	  SIGN_TIMESTAMP_URL="$(SIGN_TIMESTAMP_URL)" scripts/dist.sh $(DISTRIBUTIONS)
 
 # The browser page: a static folder for any web server.
 web: deps-web
