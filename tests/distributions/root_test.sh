@@ -2,8 +2,10 @@
 # Kalto in a fresh root of another distribution, as a new user there meets
 # it: the install step, the test build with every warning an error, the unit
 # tests, the program built with the release's Clang too (warnings as
-# errors), the Debian package built there and lintian on it.
-#   root_test.sh debian-13|ubuntu-26.04 WORK_DIR
+# errors), the Debian package built there and lintian on it. With a
+# package, only that package in a copy of the bare root, as a user installs
+# it: apt brings what it depends on, and both programs run.
+#   root_test.sh debian-12|debian-13|ubuntu-26.04 WORK_DIR [PACKAGE.deb]
 # The root is made with debootstrap from the archive this machine's own apt
 # configuration names (Ubuntu from the same registry's ubuntu/ path), or from
 # KALTO_DEBIAN_MIRROR / KALTO_UBUNTU_MIRROR. A root that got through its
@@ -11,6 +13,7 @@
 set -euo pipefail
 name=$1
 work=$(mkdir -p "$2" && cd "$2" && pwd)
+package=${3:+$(realpath "$3")}
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 root=$work/$name
 started=$SECONDS
@@ -19,13 +22,16 @@ started=$SECONDS
 # Ubuntu release is made by debootstrap's gutsy script.
 host_archive=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' | grep -m1 '/debian/$' || true)
 case $name in
+  debian-12)
+    suite=bookworm script=bookworm components=main keyring=/usr/share/keyrings/debian-archive-keyring.gpg
+    mirror=${KALTO_DEBIAN_MIRROR:-$host_archive} ;;
   debian-13)
     suite=trixie script=trixie components=main keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     mirror=${KALTO_DEBIAN_MIRROR:-$host_archive} ;;
   ubuntu-26.04)
     suite=resolute script=gutsy components=main,universe keyring=$work/ubuntu-archive-keyring.gpg
     mirror=${KALTO_UBUNTU_MIRROR:-${host_archive%/debian/}/ubuntu/} ;;
-  *) echo "usage: $0 debian-13|ubuntu-26.04 WORK_DIR" >&2; exit 2 ;;
+  *) echo "usage: $0 debian-12|debian-13|ubuntu-26.04 WORK_DIR [PACKAGE.deb]" >&2; exit 2 ;;
 esac
 mirror=${mirror%/}
 [[ $mirror == http*://* ]] || { echo "$name: no archive found in this machine's apt configuration" >&2; exit 1; }
@@ -55,7 +61,10 @@ mounted=()
 cleanup() { for m in "${mounted[@]}"; do umount -l "$m" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-if [[ ! -e $root/.kalto-installed ]]; then
+# A bare root is kept for packages; one with the install step done, for
+# the rest.
+[[ -z $package ]] || root=$work/$name-bare
+if [[ ! -e $root/.kalto-installed && ! -e $root/.bare ]]; then
   umount -l "$root/proc" 2>/dev/null || true
   rm -rf --one-file-system "$root"
   [[ $name != ubuntu-* ]] || fetch_ubuntu_key
@@ -67,6 +76,27 @@ if [[ ! -e $root/.kalto-installed ]]; then
   # The host's apt settings for reaching the archive (proxies, validity).
   apt-config dump | grep -E '^Acquire::(https?::Proxy|Check-Valid-Until|Check-Date)[ :]' \
     >"$root/etc/apt/apt.conf.d/99host-archive" || true
+  [[ -z $package ]] || touch "$root/.bare"
+fi
+
+if [[ -n $package ]]; then
+  copy=$work/$name-with-package
+  rm -rf --one-file-system "$copy" && cp -a "$root" "$copy" && cp "$package" "$copy/tmp/kalto.deb"
+  mount -t proc proc "$copy/proc" && mounted+=("$copy/proc")
+  run() { chroot "$copy" /usr/bin/env -i PATH=/usr/bin:/bin:/usr/sbin:/sbin HOME=/root LANG=C.UTF-8 bash -c "$1"; }
+  echo "$name: apt install $(basename "$package") in a bare root"
+  run 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/kalto.deb' \
+    >"$work/$name-package-install.log" 2>&1 || { tail -30 "$work/$name-package-install.log"; exit 1; }
+  converted=$(run 'kalto-convert FRF EUR 838.47')
+  [[ $converted == "127.82 Euros" ]] || { echo "$name: kalto-convert FRF EUR 838.47 says '$converted'"; exit 1; }
+  # The window keeps running until it is closed: 8 s up on Qt's offscreen
+  # platform means every library and plugin it needs was found.
+  status=0
+  run 'QT_QPA_PLATFORM=offscreen timeout 8 kalto' >"$work/$name-package-run.log" 2>&1 || status=$?
+  [[ $status == 124 ]] || { echo "$name: kalto ended with status $status:"; cat "$work/$name-package-run.log"; exit 1; }
+  echo "$name: installed with $(run 'dpkg-query -W -f="\${Status}\n" kalto'), kalto-convert converts, kalto runs"
+  cleanup && rm -rf --one-file-system "$copy"
+  exit 0
 fi
 
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
