@@ -6,10 +6,14 @@
 # with code 0 on its close picture; its uninstaller, run while Kalto runs,
 # closes it and leaves nothing behind in the folder, the Start menu and the
 # registry. Then the same for all users (/AllUsers): Program Files and the
-# machine's uninstall entry.
-#   windows_package_test.sh INSTALLER_EXE KALTO_DRIVER_EXE BUILD_DIR
+# machine's uninstall entry. Asked to (/AddToPath), the installer adds the
+# program's folder to the user's PATH, where a command prompt finds
+# kalto-convert, and the uninstaller takes it off, leaving the rest of the
+# PATH as it was; unasked, the PATH is left alone. Given the portable programs too, kalto.exe
+# starts and ends on its close picture, and kalto-convert.exe converts.
+#   windows_package_test.sh INSTALLER_EXE KALTO_DRIVER_EXE BUILD_DIR [KALTO_EXE KALTO_CONVERT_EXE]
 set -uo pipefail
-installer=$1 driver=$2 build=$3
+installer=$1 driver=$2 build=$3 portable=${4:-} portable_convert=${5:-}
 export WINEPREFIX=${WINEPREFIX:-$build/wine-package}
 source "$(dirname "$0")/wine_desktop.sh"
 start_wine_desktop "$build" || exit 1
@@ -43,6 +47,14 @@ install_and_uninstall() {
   check "$who: its place" grep -qF "InstallLocation    REG_SZ    $(windows_path "$dir")" <<<"$said"
   wine "$driver" "$(windows_path "$dir/kalto.exe")" start - 2>/dev/null | tr -d '\r'
   check "$who: the installed program starts and ends with code 0" test "${PIPESTATUS[0]}" = 0
+  if [[ $option == *AddToPath* ]]; then
+    check "$who: the folder at the end of the user's PATH ($(user_path))" \
+      test "$(user_path)" = "$other_path;$(windows_path "$dir")"
+    check "$who: a command prompt finds kalto-convert" \
+      test "$(wine cmd /c kalto-convert --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
+  else
+    check "$who: the PATH left alone" test "$(user_path)" = "$other_path"
+  fi
 
   # Uninstalled while Kalto runs: it is asked to close first. The
   # uninstaller hands its work to a copy of itself and ends at once.
@@ -63,17 +75,29 @@ install_and_uninstall() {
   check "$who: and leaves no folder" test ! -e "$dir"
   check "$who: no Start-menu entry" test ! -e "$shortcut"
   check "$who: no entry in the list of installed programs" sh -c "! wine reg query '$key' >/dev/null 2>&1"
+  check "$who: the PATH as it was ($(user_path))" test "$(user_path)" = "$other_path"
   # NSIS runs the uninstaller from a copy of itself in %TEMP%; that copy
   # goes too, not at the next restart.
   check "$who: no copy of the uninstaller left in %TEMP%" \
     wait_until 30 sh -c "test -z \"\$(find '$temp' -maxdepth 1 -name '~nsu*.tmp' -newer '$started' 2>/dev/null)\""
 }
 
+# The user's own PATH, which holds two folders of other programs.
+user_path() { wine reg query 'HKCU\Environment' /v Path 2>/dev/null | tr -d '\r' | sed -nE 's/^ +Path +REG_(EXPAND_)?SZ +//p'; }
+other_path='C:\other;C:\more'
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$other_path" /f >/dev/null 2>&1
+
 started=$(mktemp -p "$build")
 temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
-install_and_uninstall "for me" "$local_app_data/Programs/Kalto" HKCU
+install_and_uninstall "for me" "$local_app_data/Programs/Kalto" HKCU /AddToPath
 install_and_uninstall "for all users" "$WINEPREFIX/drive_c/Program Files/Kalto" HKLM /AllUsers
 rm -f "$started"
+if [[ -n $portable ]]; then
+  wine "$driver" "$(windows_path "$portable")" start - 2>/dev/null | tr -d '\r'
+  check "the portable kalto.exe starts and ends with code 0" test "${PIPESTATUS[0]}" = 0
+  check "the portable kalto-convert.exe converts" \
+    test "$(wine "$portable_convert" --decimal-separator=, FRF EUR 838,47 2>/dev/null | tr -d '\r')" = "127,82 Euros"
+fi
 echo "$passed passed, $failed failed"
 ((failed == 0))
