@@ -25,7 +25,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: dist run check format test test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
+.PHONY: dist run check format test test-dist test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
         windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
@@ -50,11 +50,12 @@ format: deps-check
 # UndefinedBehaviorSanitizer; short fuzzing runs of the converter core
 # and of kalto-convert's reading of rows; the core on arm64 (under qemu) and
 # on Windows (under wine); the page in a browser; the install step, the unit
-# tests and the package in fresh roots of Debian 13 and Ubuntu 26.04 LTS.
+# tests and the package in fresh roots of Debian 13 and Ubuntu 26.04 LTS;
+# make dist twice, compared to the bit, and its files installed and run.
 # Each part has its own build folder, displays, buses and ports, so they run
 # side by side once the packages are there; the three that use build-test/
 # take turns at building it. Each part's output goes to build-logs/PART.log.
-TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-debian-13 test-ubuntu-26.04
+TEST_PARTS = test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-debian-13 test-ubuntu-26.04 test-dist
 test: deps-test
 	@scripts/side-by-side.sh build-logs $(TEST_PARTS) -- NEEDS_DEPS=
 
@@ -119,10 +120,18 @@ test-distributions: test-debian-13 test-ubuntu-26.04
 test-debian-13 test-ubuntu-26.04: $(NEEDS_DEPS)
 	@tests/distributions/root_test.sh $(@:test-%=%) $(BUILD_DIR)-roots
 
+# make dist twice from two clones of the commit, the same to the bit, and
+# each of its files installed or run as a user would.
+test-dist: $(NEEDS_DEPS) build-windows
+	@tests/packaging/dist_test.sh . $(BUILD_DIR)-dist-test $(BUILD_DIR)-windows/tests/win32/kalto_driver.exe
+
+# One configure or build of build-windows/ at a time (test-windows and
+# test-dist both need it).
+WINDOWS_TURN = mkdir -p $(BUILD_DIR)-windows && flock $(BUILD_DIR)-windows/.turn
 build-windows: $(NEEDS_DEPS)
-	@cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
+	@$(WINDOWS_TURN) cmake -S . -B $(BUILD_DIR)-windows -G Ninja -DKALTO_WIN32=ON --no-warn-unused-cli \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake $(TEST_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)-windows
+	@$(WINDOWS_TURN) cmake --build $(BUILD_DIR)-windows
 
 # The Windows program: the portable kalto.exe and its installer, with the
 # project's own addresses, and nothing of the tests (MinGW-w64 and NSIS only).
