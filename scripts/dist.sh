@@ -54,5 +54,7 @@ if [[ $distributions == all ]]; then
   done
 fi
 
+# The release's notes: CHANGELOG.md's newest entry, without its heading.
+awk '/^## / { entry++; next } entry == 1' CHANGELOG.md | sed '/./,$!d' >"$work/release-notes.md"
 (cd dist && sha256sum -- * >SHA256SUMS && cat SHA256SUMS)
 echo "dist/: Kalto $version of $(date -u -d @"$SOURCE_DATE_EPOCH" +%F) (commit $(git rev-parse --short HEAD))"
