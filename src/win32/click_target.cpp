@@ -11,10 +11,10 @@ ClickTarget::ClickTarget(HWND control)
 LRESULT ClickTarget::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
       pressed_ = true;
       SetCapture(control_);
       return 0;
+    case WM_LBUTTONDBLCLK: return 0;  // the second press of a double click: its first click has acted
     case WM_LBUTTONUP: {
       if (!pressed_) return 0;
       pressed_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A static control that is clicked as a button is: a press and a release
-// over it, the press dragged off cancels; the click notifies the parent
-// with STN_CLICKED (the static's own notice comes at the press).
+// over it, the press dragged off cancels, and a double click is one click;
+// the click notifies the parent with STN_CLICKED (the static's own notice
+// comes at the press).
 
 #include <windows.h>
 

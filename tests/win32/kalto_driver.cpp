@@ -620,6 +620,36 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
 
 // The country list and the clickable pictures: what a user, a keyboard
 // or an assistive tool does to them.
+// The lines of the log the test's browser keeps (KALTO_BROWSER_LOG): one
+// per address it was asked to open.
+int BrowserOpens() {
+  const char* log = std::getenv("KALTO_BROWSER_LOG");
+  std::FILE* file = log != nullptr ? std::fopen(log, "r") : nullptr;
+  if (file == nullptr) return 0;
+  int lines = 0;
+  for (int c = 0; (c = std::fgetc(file)) != EOF;) lines += c == '\n';
+  std::fclose(file);
+  return lines;
+}
+
+// A double click on the link, as Windows sends it (down, up, double-click
+// down, up), opens the author's site once; the next click once more.
+void CheckLinkOpensOncePerClick(const Program& program) {
+  HWND link = program.control(ControlId::Label2);
+  const int before = BrowserOpens();
+  for (const UINT press : {UINT{WM_LBUTTONDOWN}, UINT{WM_LBUTTONDBLCLK}}) {
+    PostMessageW(link, press, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(link, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  }
+  const bool opened = WaitFor([&] { return BrowserOpens() > before; });
+  // A second open would come as the first did, a browser started in turn.
+  const bool again = WaitFor([&] { return BrowserOpens() > before + 1; }, 3);
+  Check(opened && !again,
+        "a double click on the link opens the site once (" + std::to_string(BrowserOpens() - before) + " opens)");
+  Program::Click(link, {5, 5});
+  Check(WaitFor([&] { return BrowserOpens() == before + 2; }), "and the next click once more");
+}
+
 int CheckListAndClicks(const std::wstring& kalto) {
   SetUserSeparator(',');
   {
@@ -719,6 +749,7 @@ int CheckListAndClicks(const std::wstring& kalto) {
     Program::Type(currency, L'6');
     Check(WaitFor([&] { return TextOf(currency) == "56"; }) && IsWindow(main),
           "a press on the close picture dragged off leaves the program running");
+    CheckLinkOpensOncePerClick(program);
     Check(program.Close() == 0, "a click on it ends the program with code 0");
   }
   return failed == 0 ? 0 : 1;

@@ -11,6 +11,14 @@ source "$(dirname "$0")/wine_desktop.sh"
 start_wine_desktop "$build" || exit 1
 command -v convert >/dev/null || { echo "missing convert (imagemagick)"; exit 1; }
 
+# The browser wine starts for an address: one that only writes it down.
+browser=$build/test-browser.sh
+export KALTO_BROWSER_LOG
+printf '#!/bin/sh\necho "$*" >>"%s"\n' "$build/browser.log" >"$browser" && chmod +x "$browser"
+: >"$build/browser.log"
+KALTO_BROWSER_LOG=$(windows_path "$build/browser.log")
+wine reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /d "$browser" /f >/dev/null 2>&1
+
 status=0
 echo "scenario table:"
 wine "$driver" "$(windows_path "$kalto")" scenarios "$(windows_path "$table")" 2>/dev/null | tr -d '\r' || status=1
