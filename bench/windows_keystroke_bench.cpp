@@ -45,12 +45,21 @@ std::wstring TextOf(HWND window) {
 // An edit box's length, which only the program knows: asked by a message.
 int LengthOf(HWND edit) { return static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)); }
 
-// Waits (by default up to ten seconds) until `condition` holds; false at
-// the deadline.
+// How much longer every deadline is on this machine, as in the tests:
+// KALTO_TEST_SLOWDOWN, which the virtual screen's script sets from its load
+// (a fresh prefix's first start alone took 10.7 s).
+double Slowdown() {
+  const char* given = std::getenv("KALTO_TEST_SLOWDOWN");
+  const double value = given != nullptr ? std::atof(given) : 0;
+  return value >= 1 ? value : 1.0;
+}
+
+// Waits (by default up to ten seconds times the slowdown) until `condition`
+// holds; false at the deadline.
 // It looks every millisecond, so as not to crowd the program's own calls.
 template <typename Condition>
 bool Until(Condition condition, Clock::duration within = std::chrono::seconds(10)) {
-  const auto deadline = Clock::now() + within;
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(within * Slowdown());
   while (!condition()) {
     if (Clock::now() > deadline) return false;
     Sleep(1);
