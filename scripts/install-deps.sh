@@ -25,7 +25,7 @@ test_packages=(chromium xvfb xauth xdotool xclip openbox x11-utils
                weston wl-clipboard
                qemu-user g++-aarch64-linux-gnu g++-mingw-w64-x86-64-posix wine wine64 nsis
                x11-xserver-utils
-               debootstrap gpg wget xz-utils stress-ng openssl)
+               debootstrap gpg wget xz-utils stress-ng openssl diffoscope-minimal)
 
 # The page's other two engines, Debian's own: Ubuntu ships Firefox as a snap
 # and WebKit's driver outside main, so they play there only on Debian.
