@@ -111,19 +111,28 @@ void WriteText(Output& out, std::string_view text) {
 
 class Command {
  public:
-  Command(int in, std::FILE* out, std::FILE* err, bool interactive, Output::ConsoleWriter console)
-      : in_(in), out_(out, interactive, std::move(console)), err_(err) {}
+  explicit Command(const Streams& streams)
+      : in_(streams.in),
+        consoleIn_(streams.consoleIn),
+        out_(streams.out, streams.interactive, streams.outConsole),
+        err_(streams.err),
+        errConsole_(streams.errConsole) {}
 
   int Run(const std::vector<std::string>& arguments, const NumberFormat& systemFormat);
 
  private:
+  // A message on the error stream, through the console's writer when it
+  // is one.
+  void Error(const std::string& text) {
+    if (!errConsole_ || !errConsole_(text)) std::fputs(text.c_str(), err_);
+  }
   int Usage(const std::string& why) {
-    std::fprintf(err_, "kalto-convert: %s\nTry 'kalto-convert --help'.\n", why.c_str());
+    Error("kalto-convert: " + why + "\nTry 'kalto-convert --help'.\n");
     return kUsageError;
   }
   void Say(const std::string& where, const std::string& message) {
     out_.Flush();  // after the results of the rows above
-    std::fprintf(err_, "kalto-convert: %s: %s\n", where.c_str(), message.c_str());
+    Error("kalto-convert: " + where + ": " + message + "\n");
   }
   // The row of `name`, or a usage error.
   std::optional<int> Named(const std::string& name, std::string& error) const;
@@ -141,8 +150,10 @@ class Command {
   int Finish(int status);
 
   int in_;
+  RowStream::ReadFunction consoleIn_;
   Output out_;
   std::FILE* err_;
+  Output::ConsoleWriter errConsole_;
   Options options_;
   NumberFormat format_;
   int from_ = 0, to_ = 0;
@@ -386,7 +397,7 @@ void Command::ConvertStreams() {
       status_ = std::max(status_, kReadFailed);
       continue;
     }
-    if (!rows.Read(fd) && rows.readError() != 0) {
+    if (!rows.Read(fd, fd == in_ ? consoleIn_ : RowStream::ReadFunction{}) && rows.readError() != 0) {
       Say(source, std::strerror(rows.readError()));
       status_ = std::max(status_, kReadFailed);
     }
@@ -426,7 +437,7 @@ std::vector<std::string> Command::TotalTexts() {
 
 int Command::Finish(int status) {
   if (!out_.Close()) {
-    std::fprintf(err_, "kalto-convert: standard output: %s\n", std::strerror(out_.error()));
+    Error(std::string("kalto-convert: standard output: ") + std::strerror(out_.error()) + "\n");
     return kWriteFailed;
   }
   return status;
@@ -547,9 +558,8 @@ int Command::Run(const std::vector<std::string>& arguments, const NumberFormat& 
 
 }  // namespace
 
-int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
-               std::FILE* err, bool interactive, Output::ConsoleWriter console) {
-  return Command(in, out, err, interactive, std::move(console)).Run(arguments, systemFormat);
+int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, const Streams& streams) {
+  return Command(streams).Run(arguments, systemFormat);
 }
 
 }  // namespace kalto::convert

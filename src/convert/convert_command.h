@@ -18,6 +18,7 @@
 
 #include "conversion/number_format.h"
 #include "convert/output.h"
+#include "convert/row_stream.h"
 
 namespace kalto::convert {
 
@@ -27,12 +28,21 @@ inline constexpr int kUsageError = 2;
 inline constexpr int kReadFailed = 3;
 inline constexpr int kWriteFailed = 4;
 
+// Where the command reads and writes: the file descriptor `in`, read when
+// no file is named, `out` (closed at the end) and `err`. A Windows console
+// among them goes through its reader or writer instead.
+struct Streams {
+  int in;
+  std::FILE* out;
+  std::FILE* err;
+  bool interactive = false;  // `out` is a terminal
+  RowStream::ReadFunction consoleIn = {};
+  Output::ConsoleWriter outConsole = {}, errConsole = {};
+};
+
 // Runs the command on `arguments` (the program's name left out), with
-// `systemFormat` unless the arguments set the separator; reads the file
-// descriptor `in` when no file is named; writes to `out` (or, given one,
-// through `console`, `out` being a console) and closes it; `interactive`:
-// `out` is a terminal. Returns the exit status.
-int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, int in, std::FILE* out,
-               std::FILE* err, bool interactive, Output::ConsoleWriter console = {});
+// `systemFormat` unless the arguments set the separator. Returns the exit
+// status.
+int RunConvert(const std::vector<std::string>& arguments, const NumberFormat& systemFormat, const Streams& streams);
 
 }  // namespace kalto::convert

@@ -44,11 +44,11 @@ RowStream::RowStream(const RowLayout& layout, Output& out, Convert convert, Repo
   StartField();
 }
 
-bool RowStream::Read(int fd) {
+bool RowStream::Read(int fd, const ReadFunction& read) {
   static char block[1 << 16];
   Begin();
   for (;;) {
-    const long got = ReadSome(fd, block, sizeof block);
+    const long got = read ? read(block, sizeof block) : ReadSome(fd, block, sizeof block);
     if (got < 0) readError_ = errno;
     if (got <= 0) break;
     Feed({block, static_cast<std::size_t>(got)});

@@ -53,10 +53,12 @@ class RowStream {
 
   RowStream(const RowLayout& layout, Output& out, Convert convert, Report report);
 
-  // Reads `fd` to its end as one file: Begin, Feed for each block as it
-  // arrives, End. False when a read fails (its errno in readError()) or the
-  // output has failed.
-  bool Read(int fd);
+  // Reads what `read` gives (as much as is there, up to the size; 0 at the
+  // end, -1 with errno on a failure), or else `fd`, to its end as one file:
+  // Begin, Feed for each block as it arrives, End. False when a read fails
+  // (its errno in readError()) or the output has failed.
+  using ReadFunction = std::function<long(char* buffer, std::size_t size)>;
+  bool Read(int fd, const ReadFunction& read = {});
   int readError() const { return readError_; }
 
   // A file's bytes in blocks of any size: the rows written are the same

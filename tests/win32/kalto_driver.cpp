@@ -7,6 +7,7 @@
 //   kalto_driver KALTO_EXE start -                    starts it and closes it
 //   kalto_driver EXE version -                        prints EXE's FileOS and original name
 //   kalto_driver - shown -                            waits until a Kalto window shows
+//   kalto_driver - type TEXT                          types TEXT ("\n" Enter, "^Z" Ctrl+Z)
 // Each scenario starts the program anew under the scenario's decimal
 // separator, set in the user's regional settings, plays its steps (clicks in
 // the list, keys into the boxes, WM_PASTE of the clipboard), checks every
@@ -975,6 +976,34 @@ int CheckTransparentColour() {
   return failed == 0 ? 0 : 1;
 }
 
+// Types `text` into the foreground window with real keys: each character
+// as itself, a backslash and n as Enter, "^Z" as Ctrl+Z.
+int TypeKeys(const std::wstring& text) {
+  const auto key = [](WORD virtualKey, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    SendInput(1, &input, sizeof input);
+  };
+  // A window just started takes the foreground a moment after it shows.
+  if (!WaitFor([] { return GetForegroundWindow() != nullptr; })) return 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, L"^Z") == 0) {
+      key(VK_CONTROL, false), key('Z', false), key('Z', true), key(VK_CONTROL, true);
+      ++i;
+    } else if (text.compare(i, 2, L"\\n") == 0) {
+      key(VK_RETURN, false), key(VK_RETURN, true);
+      ++i;
+    } else {  // the layout's key for the character (digits and separators need no Shift on any)
+      const WORD virtualKey = LOBYTE(VkKeyScanW(text[i]));
+      key(virtualKey, false), key(virtualKey, true);
+    }
+    Sleep(30);
+  }
+  return 0;
+}
+
 int PrintVersion(const std::wstring& path) {
   std::vector<char> block(GetFileVersionInfoSizeW(path.c_str(), nullptr));
   void* fixed = nullptr;
@@ -998,7 +1027,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc != 4) {
     std::fprintf(stderr,
                  "usage: kalto_driver KALTO_EXE scenarios TABLE | paths SCREENSHOT.bmp | frames DPI | labels DPI | "
-                 "start - | version - | shown -\n");
+                 "start - | version - | shown - | type TEXT\n");
     return 2;
   }
   // Sizes and places in the screen's pixels, as the program has them: to a
@@ -1009,6 +1038,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   const std::wstring mode = argv[2];
   if (mode == L"version") return PrintVersion(argv[1]);
+  if (mode == L"type") return TypeKeys(argv[3]);
   if (mode == L"shown") {  // a Kalto window shows, of any process, within 20 s
     return WaitFor([] { return FindWindowW(kalto::win32::kMainWindowClass, nullptr) != nullptr; }, 20) ? 0 : 1;
   }
