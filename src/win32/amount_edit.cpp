@@ -18,6 +18,26 @@ namespace {
 std::u16string U16(const std::wstring& text) { return {text.begin(), text.end()}; }
 std::wstring W(const std::u16string& text) { return {text.begin(), text.end()}; }
 
+// The messages through which a box's text changes: characters, an input
+// method's text, the edit commands and a text set. Of the keys, the control
+// edits at Delete only; the rest reach it as characters.
+bool Edits(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_KEYDOWN: return wParam == VK_DELETE;
+    case WM_CHAR:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case EM_REPLACESEL:
+    case WM_SETTEXT: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 AmountEdit::AmountEdit(HWND edit, const NumberFormat& format, std::function<void(const std::string&)> refused)
@@ -33,6 +53,14 @@ AmountEdit::~AmountEdit() {
 }
 
 LRESULT AmountEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!Edits(message, wParam)) return Edit(message, wParam, lParam);
+  ++editing_;
+  const LRESULT result = Edit(message, wParam, lParam);
+  --editing_;
+  return result;
+}
+
+LRESULT AmountEdit::Edit(UINT message, WPARAM wParam, LPARAM lParam) {
   // Text a screen reader sets while the error box shows arrives once it
   // closes.
   if (message == WM_SETTEXT && ErrorBoxShowing()) {

@@ -36,9 +36,14 @@ class AmountEdit {
   void WindowMoved();
   // The box's text changed (EN_CHANGE): the hint goes unless it stays.
   void TextChanged();
+  // Whether the box is at work on a message that edits its text (a key, a
+  // paste, an undo, a text set): a change notice outside one is no change
+  // (wine's edit control repeats one as it repaints after a select-all).
+  bool Editing() const { return editing_ > 0; }
 
  private:
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Edit(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Typed(WPARAM character, LPARAM lParam);
   void Paste();
   // `incoming` in place of the selection, through the rules for `source`.
@@ -60,6 +65,7 @@ class AmountEdit {
   std::wstring hintText_;
   form::DropPlace hintPlace_;
   bool hintShown_ = false;
+  int editing_ = 0;
   Subclass subclass_;
 };
 

@@ -120,7 +120,9 @@ void MainWindow::Convert(form::ControlId box) {
 void MainWindow::Command(HWND from, WORD code) {
   if (ErrorBoxShowing() && code == STN_CLICKED) return;
   if ((from == control(ControlId::EditDevise) || from == control(ControlId::EditEuro)) && code == EN_CHANGE) {
-    (from == control(ControlId::EditDevise) ? currencyEdit_ : euroEdit_)->TextChanged();
+    AmountEdit& box = *(from == control(ControlId::EditDevise) ? currencyEdit_ : euroEdit_);
+    if (!box.Editing()) return;
+    box.TextChanged();
     Convert(EntryOf(from)->id);
   } else if (from == control(ControlId::Label2) && code == STN_CLICKED) {
     // Maximised, owned by no window, as the original opened it.

@@ -621,6 +621,50 @@ int CheckPaths(const std::wstring& kalto, const std::wstring& screenshot) {
 
 // The country list and the clickable pictures: what a user, a keyboard
 // or an assistive tool does to them.
+// Closes the first error box with Return; whether one was there.
+bool AnswerErrorBox(const Program& program) {
+  std::vector<HWND> boxes;
+  if (!WaitFor([&] { return !(boxes = program.MessageBoxes()).empty(); })) return false;
+  PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageW(GetDlgItem(boxes.front(), IDOK), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+  return WaitFor([&] { return program.MessageBoxes().empty(); });
+}
+
+// "12a" pasted with real keys brings the error box; once it is closed,
+// Ctrl+A selects and converts nothing again, and the same paste brings the
+// box once more.
+void CheckSelectAllAfterAFailure(const Program& program, HWND box) {
+  const auto keys = [&](std::initializer_list<WORD> held, WORD pressed) {
+    SetForegroundWindow(program.main());
+    SetFocus(box);
+    for (const WORD key : held) SendKey(key, false);
+    SendKey(pressed, false);
+    SendKey(pressed, true);
+    for (const WORD key : held) SendKey(key, true);
+  };
+  SetClipboardText(L"12a");
+  Program::Click(box, {5, 5});
+  program.Settle();
+  keys({VK_SHIFT}, VK_INSERT);
+  Check(AnswerErrorBox(program), "a paste of '12a' brings the error box");
+  program.Settle();
+  keys({VK_CONTROL}, 'A');
+  DWORD start = 0, end = 0;
+  const bool selected = WaitFor([&] {
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == 3;
+  });
+  program.Settle();
+  // A box would come as the paste's did, from the same notice.
+  const bool boxAgain = WaitFor([&] { return !program.MessageBoxes().empty(); }, 2);
+  if (boxAgain) AnswerErrorBox(program);
+  Check(selected && !boxAgain, "then Ctrl+A selects it all (" + std::to_string(selected) + ") and brings no box (" +
+                                   std::to_string(boxAgain) + ")");
+  keys({VK_SHIFT}, VK_INSERT);
+  Check(AnswerErrorBox(program), "and '12a' pasted over '12a' brings the box again");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+}
+
 // The lines of the log the test's browser keeps (KALTO_BROWSER_LOG): one
 // per address it was asked to open.
 int BrowserOpens() {
@@ -722,6 +766,7 @@ int CheckListAndClicks(const std::wstring& kalto) {
       Check(false, "a paste of 10,000 letters brings the error box");
     }
     SendMessageW(currency, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    CheckSelectAllAfterAFailure(program, currency);
     // Ctrl+Z undoes, Ctrl+Y redoes what it undid, and nothing once the box
     // has changed since.
     // Each step waits for the one before it to show: an empty box before
