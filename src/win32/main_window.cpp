@@ -80,8 +80,7 @@ void MainWindow::ShowText(ControlId id, const std::wstring& text) {
   if (entry.kind == form::ControlKind::AutoLabel || entry.kind == form::ControlKind::Link) {
     HDC dc = GetDC(label);
     const HGDIOBJ old = SelectObject(dc, painter_.font(id));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const SIZE extent = LineExtent(dc, text);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);

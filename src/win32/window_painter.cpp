@@ -1,5 +1,7 @@
 #include "win32/window_painter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,21 +19,48 @@ using form::ControlKind;
 
 bool IsShape(ControlKind kind) { return kind == ControlKind::Rectangle || kind == ControlKind::RoundRect; }
 
-// One line of text, its characters at the places GetTextExtentExPointW
-// gives them: the measure an auto-sized label takes its width from.
-// DrawText may set them wider (under wine at 120 dpi, by up to 3 pixels in
-// Tahoma 11), and the label would cut its last letters.
-void DrawLine(HDC dc, const std::wstring& text, const RECT& area, bool centred) {
-  const int count = static_cast<int>(text.size());
-  std::vector<int> advances(text.size());
-  SIZE extent{};
-  GetTextExtentExPointW(dc, text.c_str(), count, 0, nullptr, advances.data(), &extent);
-  for (std::size_t i = advances.size(); i-- > 1;) advances[i] -= advances[i - 1];
-  const int x = centred ? area.left + (area.right - area.left - extent.cx) / 2 : area.left;
-  ExtTextOutW(dc, x, area.top, ETO_CLIPPED, &area, text.c_str(), static_cast<UINT>(count), advances.data());
+// A label's one line: at the top, tabs expanded, no prefix character,
+// centred or from the left, cut at the label's edges.
+UINT LineFormat(bool centred) {
+  return DT_SINGLELINE | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
 }
 
 }  // namespace
+
+SIZE LineExtent(HDC dc, const std::wstring& text) {
+  RECT area{};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, LineFormat(false) | DT_CALCRECT);
+  // Drawn, a bold face's hinted letters may reach past the measure (under
+  // wine at 120 dpi, by up to 3 pixels in Tahoma 11): the extent takes in
+  // the last column the drawing inks, looked for in room of a line height.
+  const int width = area.right + area.bottom, height = area.bottom;
+  if (width <= 0 || height <= 0) return {area.right, area.bottom};
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const Gdi<HBITMAP> canvas(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (canvas == nullptr) return {area.right, area.bottom};
+  const MemoryDc drawn(dc, canvas.get());
+  const HGDIOBJ oldFont = SelectObject(drawn.get(), GetCurrentObject(dc, OBJ_FONT));
+  SetBkMode(drawn.get(), TRANSPARENT);
+  SetTextColor(drawn.get(), RGB(255, 255, 255));
+  RECT room{0, 0, width, height};
+  FillRect(drawn.get(), &room, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  DrawTextW(drawn.get(), text.c_str(), static_cast<int>(text.size()), &room, LineFormat(false));
+  GdiFlush();
+  SelectObject(drawn.get(), oldFont);
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  int inked = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = width - 1; x >= inked; --x) {
+      if ((pixels[y * width + x] & 0xFFFFFF) != 0) {
+        inked = x + 1;
+        break;
+      }
+    }
+  }
+  return {std::max<LONG>(area.right, inked), area.bottom};
+}
 
 // The brushes, once: no colour depends on the DPI.
 WindowPainter::WindowPainter(HINSTANCE instance)
@@ -139,7 +168,8 @@ void WindowPainter::DrawControl(const DRAWITEMSTRUCT& item, const form::Control&
     const HGDIOBJ oldFont = SelectObject(dc, font(control.id));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Colour(control.text));
-    DrawLine(dc, text, whole, control.kind == ControlKind::FixedLabel);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &whole,
+              LineFormat(control.kind == ControlKind::FixedLabel));
     SelectObject(dc, oldFont);
   }
   BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, dc, 0, 0, SRCCOPY);

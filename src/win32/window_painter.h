@@ -15,6 +15,10 @@
 
 namespace kalto::win32 {
 
+// A label's text as the painter draws it, measured by the same call (with
+// the DPI's advances, as wide as drawn: no letter cut, none spread).
+SIZE LineExtent(HDC dc, const std::wstring& text);
+
 class WindowPainter {
  public:
   explicit WindowPainter(HINSTANCE instance);

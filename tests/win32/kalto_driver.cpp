@@ -889,9 +889,58 @@ bool ShowsWhole(HWND main, HWND label, int room) {
   return false;
 }
 
+// Whether a label's letters stand where DrawText sets the same text in the
+// same font: the label as shown, pixel for pixel, against the surface
+// beneath it (seen with the label hidden) with the text drawn over it by
+// DrawText, over the part of the label inside the window. Letters set at
+// advances measured apart from the drawing stand unevenly
+// ("https ://author.tarnove lle").
+bool EvenLettering(HWND main, HWND label, const kalto::form::Control& entry, int dpi, const std::wstring& text) {
+  RECT area{}, client{};
+  GetWindowRect(label, &area);
+  GetClientRect(main, &client);
+  MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  IntersectRect(&area, &area, &client);
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const std::vector<std::uint32_t> shown = SettledPixels(main, area);
+  ShowWindow(label, SW_HIDE);
+  WaitFor([&] { return ScreenPixels(area) != shown; });
+  std::vector<std::uint32_t> expected = SettledPixels(main, area);
+  ShowWindow(label, SW_SHOWNA);
+  WaitFor([&] { return ScreenPixels(area) == shown; });
+
+  HDC screen = GetDC(nullptr);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::copy(expected.begin(), expected.end(), static_cast<std::uint32_t*>(bits));
+  HDC dc = CreateCompatibleDC(screen);
+  const HGDIOBJ oldBitmap = SelectObject(dc, canvas);
+  HFONT font = CreateFontW(-MulDiv(entry.font.pixelSize, dpi, 96), 0, 0, 0, entry.font.bold ? FW_BOLD : FW_NORMAL,
+                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           CLEARTYPE_QUALITY, DEFAULT_PITCH, Wide(entry.font.family).c_str());
+  const HGDIOBJ oldFont = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(entry.text.red, entry.text.green, entry.text.blue));
+  RECT whole{0, 0, width, height};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &whole, DT_SINGLELINE | DT_NOPREFIX | DT_EXPANDTABS);
+  GdiFlush();
+  const auto* drawn = static_cast<const std::uint32_t*>(bits);
+  expected.assign(drawn, drawn + expected.size());
+  SelectObject(dc, oldFont);
+  DeleteObject(font);
+  SelectObject(dc, oldBitmap);
+  DeleteObject(canvas);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return shown == expected;
+}
+
 // At the screen's DPI: every auto-sized label, the link included, shows the
-// whole of each text it takes, for every country, a result in each box.
-// The look ends at the first label cut.
+// whole of each text it takes, for every country, a result in each box,
+// its letters where DrawText sets them. The look ends at the first label
+// cut or uneven.
 int CheckLabelsWhole(const std::wstring& kalto, int dpi) {
   SetUserSeparator(',');
   Program program(kalto);
@@ -908,6 +957,11 @@ int CheckLabelsWhole(const std::wstring& kalto, int dpi) {
       if (std::find(seen.begin(), seen.end(), shown) != seen.end()) continue;
       if (!ShowsWhole(program.main(), label, MulDiv(8, dpi, 96))) {
         Check(false, std::string(entry.objectName) + " cuts '" + shown.second + "' at " + std::to_string(dpi) + " dpi");
+        return false;
+      }
+      if (!EvenLettering(program.main(), label, entry, dpi, Wide(shown.second))) {
+        Check(false, std::string(entry.objectName) + " sets the letters of '" + shown.second +
+                         "' elsewhere than DrawText at " + std::to_string(dpi) + " dpi");
         return false;
       }
       seen.push_back(std::move(shown));

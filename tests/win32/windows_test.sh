@@ -2,9 +2,9 @@
 # The real kalto.exe under wine on a virtual X screen, driven by
 # kalto_driver.exe (a Windows program of ours): the shared scenario table,
 # then the Windows-only paths and a screenshot (BUILD_DIR/kalto-windows.png),
-# then the auto-sized labels whole at 120 and 144 dpi, the frames' lines at
-# 144 and 192 dpi, kalto-convert at a console, and both programs' version
-# blocks.
+# then the auto-sized labels whole and evenly lettered at 96, 120 and 144
+# dpi, the frames' lines at 144 and 192 dpi, kalto-convert at a console,
+# and both programs' version blocks.
 #   windows_test.sh KALTO_EXE KALTO_DRIVER_EXE SCENARIOS_TABLE BUILD_DIR KALTO_CONVERT_EXE
 set -uo pipefail
 kalto=$1 driver=$2 table=$3 build=$4 convert=$5
@@ -27,7 +27,7 @@ echo "Windows paths:"
 wine "$driver" "$(windows_path "$kalto")" paths "$(windows_path "$build/kalto-windows.bmp")" 2>/dev/null |
   tr -d '\r' || status=1
 [[ -f $build/kalto-windows.bmp ]] && convert "$build/kalto-windows.bmp" "$build/kalto-windows.png"
-for check in labels:120 labels:144 frames:144 frames:192; do
+for check in labels:96 labels:120 labels:144 frames:144 frames:192; do
   mode=${check%:*} dpi=${check#*:}
   echo "$mode at $dpi dpi:"
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
