@@ -3,11 +3,15 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <windowsx.h>
+
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "form/entry_rules.h"
 #include "form/placement.h"
+#include "form/texts.h"
 #include "win32/clipboard.h"
 #include "win32/error_box.h"
 #include "win32/wide_text.h"
@@ -37,6 +41,50 @@ bool Edits(UINT message, WPARAM wParam) {
     default: return false;
   }
 }
+
+// The edit control's own menu as the system has it, in the user's
+// language (user32's menu 1; wine names it EDITMENU): its entries' names
+// and commands, or English ones where the system has none.
+struct MenuEntry {
+  std::wstring name;
+  UINT command;  // 0: a separator
+};
+std::vector<MenuEntry> SystemEditMenu() {
+  std::vector<MenuEntry> entries;
+  HMODULE user32 = GetModuleHandleW(L"user32.dll");
+  HMENU loaded = LoadMenuW(user32, MAKEINTRESOURCEW(1));
+  if (loaded == nullptr) loaded = LoadMenuW(user32, L"EDITMENU");
+  HMENU popup = loaded != nullptr ? GetSubMenu(loaded, 0) : nullptr;
+  for (int i = 0, count = popup != nullptr ? GetMenuItemCount(popup) : 0; i < count; ++i) {
+    wchar_t name[128] = L"";
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+    item.dwTypeData = name;
+    item.cch = 127;
+    if (!GetMenuItemInfoW(popup, static_cast<UINT>(i), TRUE, &item)) continue;
+    entries.push_back(
+        {(item.fType & MFT_SEPARATOR) != 0 ? L"" : name, (item.fType & MFT_SEPARATOR) != 0 ? 0 : item.wID});
+  }
+  if (loaded != nullptr) DestroyMenu(loaded);
+  if (entries.empty()) {
+    entries = {{L"&Undo", WM_UNDO},    {L"", 0}, {L"Cu&t", WM_CUT},          {L"&Copy", WM_COPY}, {L"&Paste", WM_PASTE},
+               {L"&Delete", WM_CLEAR}, {L"", 0}, {L"Select &All", EM_SETSEL}};
+  }
+  return entries;
+}
+
+// A menu entry's name without its access key or shortcut.
+std::wstring PlainName(std::wstring name) {
+  name = name.substr(0, name.find(L'\t'));
+  std::wstring plain;
+  for (const wchar_t c : name) {
+    if (c != L'&') plain += c;
+  }
+  return plain;
+}
+
+constexpr UINT kCopyResult = 1;
 
 }  // namespace
 
@@ -106,6 +154,7 @@ LRESULT AmountEdit::Edit(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_PASTE: Paste(); return 0;
+    case WM_CONTEXTMENU: ShowMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
     case WM_KILLFOCUS: HideHint(); break;
     default: break;
   }
@@ -146,6 +195,58 @@ LRESULT AmountEdit::Typed(WPARAM character, LPARAM lParam) {
 }
 
 void AmountEdit::Paste() { Insert(ClipboardText(edit_), form::TextSource::Paste); }
+
+// "Copy <amount>" first, for the result beside the box, then the edit
+// control's own entries, each through the box's own handling (a paste
+// through the rules).
+void AmountEdit::ShowMenu(POINT at) {
+  if (at.x == -1 && at.y == -1) {  // from the keyboard: at the caret
+    GetCaretPos(&at);
+    ClientToScreen(edit_, &at);
+  }
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) return;
+  const std::vector<MenuEntry> entries = SystemEditMenu();
+  const std::wstring amount = result_ != nullptr ? Wide(form::CopiedAmount(Utf8(WindowText(result_)))) : L"";
+  if (result_ != nullptr) {
+    std::wstring copy = Wide(form::kCopyAction);
+    for (const MenuEntry& entry : entries) {
+      if (entry.command == WM_COPY) copy = entry.name;
+    }
+    AppendMenuW(menu, MF_STRING | (amount.empty() ? UINT{MF_GRAYED} : 0U), kCopyResult,
+                (PlainName(copy) + L" " + amount).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+  }
+  DWORD start = 0, end = 0;
+  SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selected = end > start, editable = (GetWindowLongW(edit_, GWL_STYLE) & ES_READONLY) == 0;
+  for (const MenuEntry& entry : entries) {
+    bool enabled = true;
+    switch (entry.command) {
+      case 0: AppendMenuW(menu, MF_SEPARATOR, 0, nullptr); continue;
+      case WM_UNDO:
+      case EM_UNDO: enabled = editable && SendMessageW(edit_, EM_CANUNDO, 0, 0) != 0; break;
+      case WM_CUT:
+      case WM_CLEAR: enabled = editable && selected; break;
+      case WM_COPY: enabled = selected; break;
+      case WM_PASTE: enabled = editable && IsClipboardFormatAvailable(CF_UNICODETEXT); break;
+      case EM_SETSEL: enabled = GetWindowTextLengthW(edit_) > 0; break;
+      default: continue;  // no other entry of the control's own
+    }
+    AppendMenuW(menu, MF_STRING | (enabled ? 0U : UINT{MF_GRAYED}), entry.command, entry.name.c_str());
+  }
+  SetFocus(edit_);
+  const UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, edit_, nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kCopyResult: SetClipboardText(edit_, amount); break;
+    case EM_SETSEL: SendMessageW(edit_, EM_SETSEL, 0, -1); break;
+    case EM_UNDO: SendMessageW(edit_, WM_UNDO, 0, 0); break;
+    case 0: break;
+    default: SendMessageW(edit_, chosen, 0, 0); break;
+  }
+}
 
 void AmountEdit::Insert(const std::wstring& incoming, form::TextSource source) {
   if ((GetWindowLongW(edit_, GWL_STYLE) & ES_READONLY) != 0) return;

@@ -32,6 +32,10 @@ class AmountEdit {
   AmountEdit& operator=(const AmountEdit&) = delete;
   ~AmountEdit();
 
+  // The box's menu offers a copy of this label's amount first (a right
+  // click, the menu key or Shift+F10: the keyboard's way to a result).
+  void OfferCopyOf(HWND result) { result_ = result; }
+
   // The window moved: the hint follows it.
   void WindowMoved();
   // The box's text changed (EN_CHANGE): the hint goes unless it stays.
@@ -46,6 +50,8 @@ class AmountEdit {
   LRESULT Edit(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Typed(WPARAM character, LPARAM lParam);
   void Paste();
+  // The box's menu at `at` (screen; -1, -1 from the keyboard).
+  void ShowMenu(POINT at);
   // `incoming` in place of the selection, through the rules for `source`.
   void Insert(const std::wstring& incoming, form::TextSource source);
   // An input method's commit, as its composition ends.
@@ -59,6 +65,7 @@ class AmountEdit {
   std::function<void(const std::string&)> refused_;
   bool keypadDecimal_ = false;  // the next character comes from the keypad's decimal key
   HWND hint_ = nullptr;         // a tracking tooltip, once shown
+  HWND result_ = nullptr;
   // The text an undo left, which a redo takes back while the box still
   // holds it (the edit control keeps one step, and a second undo redoes).
   std::optional<std::wstring> undone_;

@@ -103,6 +103,8 @@ void MainWindow::CreateControls() {
     }
     controls_[static_cast<std::size_t>(entry.id)] = child;
   }
+  currencyEdit_->OfferCopyOf(control(form::ResultOf(ControlId::EditDevise)));
+  euroEdit_->OfferCopyOf(control(form::ResultOf(ControlId::EditEuro)));
 
   // Tab goes round the controls that take the focus in the table's order:
   // the dialog manager follows the windows' z-order.

@@ -665,6 +665,35 @@ void CheckSelectAllAfterAFailure(const Program& program, HWND box) {
   SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
 }
 
+// Shift+F10 in a box opens its menu at the keyboard, "Copy <its result>"
+// first; Enter on that entry puts the amount on the clipboard.
+void CheckCopyFromTheKeyboard(const Program& program) {
+  HWND box = program.control(ControlId::EditDevise);
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1000"));
+  WaitFor([&] { return TextOf(program.control(ControlId::LabelResultat1)) == "152,45 Euros"; });
+  SetClipboardText(L"nothing yet");
+  SetForegroundWindow(program.main());
+  SetFocus(box);
+  SendKey(VK_SHIFT, false);
+  SendKey(VK_F10, false);
+  SendKey(VK_F10, true);
+  SendKey(VK_SHIFT, true);
+  // Its entries cannot be read from here under wine: the first is chosen
+  // as a keyboard user does, Down then Enter.
+  Check(WaitFor([] {
+          HWND popup = FindWindowW(L"#32768", nullptr);
+          return popup != nullptr && IsWindowVisible(popup);
+        }),
+        "Shift+F10 in a box opens its menu");
+  SendKey(VK_DOWN, false);
+  SendKey(VK_DOWN, true);
+  SendKey(VK_RETURN, false);
+  SendKey(VK_RETURN, true);
+  Check(WaitFor([] { return ClipboardText() == "152,45"; }),
+        "Shift+F10 in a box, then Enter, copies its result (" + ClipboardText() + ")");
+  SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+}
+
 // The lines of the log the test's browser keeps (KALTO_BROWSER_LOG): one
 // per address it was asked to open.
 int BrowserOpens() {
@@ -796,6 +825,7 @@ int CheckListAndClicks(const std::wstring& kalto) {
     Check(WaitFor([&] { return TextOf(currency) == "56"; }) && IsWindow(main),
           "a press on the close picture dragged off leaves the program running");
     CheckLinkOpensOncePerClick(program);
+    CheckCopyFromTheKeyboard(program);
     Check(program.Close() == 0, "a click on it ends the program with code 0");
   }
   return failed == 0 ? 0 : 1;
