@@ -92,6 +92,17 @@ temp=$(winepath -u "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')")
 install_and_uninstall "for me" "$local_app_data/Programs/Kalto" HKCU /AddToPath
 install_and_uninstall "for all users" "$WINEPREFIX/drive_c/Program Files/Kalto" HKLM /AllUsers
+# A PATH longer than the installer reads whole is left as it is, never
+# written back cut.
+long_path="C:\\$(printf 'x%.0s' $(seq 1100))"
+wine reg add 'HKCU\Environment' /v Path /t REG_EXPAND_SZ /d "$long_path" /f >/dev/null 2>&1
+wine "$installer" /S /AddToPath 2>/dev/null
+check "a PATH of 1103 characters left whole" test "$(user_path)" = "$long_path"
+uninstall=$(wine reg query "HKCU\\$entry" /v QuietUninstallString 2>/dev/null | tr -d '\r' |
+            sed -nE 's/.*QuietUninstallString +REG_SZ +//p')
+wine "$(sed -E 's/^"([^"]*)".*/\1/' <<<"$uninstall")" /S 2>/dev/null
+wait_until 30 sh -c "! wine reg query 'HKCU\\$entry' >/dev/null 2>&1"
+check "and whole after the uninstall" test "$(user_path)" = "$long_path"
 rm -f "$started"
 if [[ -n $portable ]]; then
   wine "$driver" "$(windows_path "$portable")" start - 2>/dev/null | tr -d '\r'
