@@ -25,7 +25,7 @@ WEB_FLAGS = -DKALTO_WEB=ON -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cm
 # Generated inputs whose texts must be the same on x86-64 and on arm64.
 DIGITS_INPUTS ?= 1000000
 
-.PHONY: dist run check format test test-dist test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
+.PHONY: dist version run check format test test-dist test-main test-sanitizers test-fuzz test-arm64 test-windows test-web test-distributions test-debian-13 test-ubuntu-26.04 package \
         windows-package web run-web build-program build-tests build-windows deps-run deps-package deps-check deps-web deps-windows \
         deps-test
 
@@ -158,8 +158,12 @@ windows-package: deps-windows
 # packages. Signed as windows-package is, when SIGN_CERT is given.
 DISTRIBUTIONS ?=
 dist: deps-package deps-windows deps-web
-	@SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" SIGN_PASSWORD_FILE="$(SIGN_PASSWORD_FILE)" \
+	@VERSION=$(VERSION) SIGN_CERT="$(SIGN_CERT)" SIGN_KEY="$(SIGN_KEY)" SIGN_PASSWORD_FILE="$(SIGN_PASSWORD_FILE)" \
 	  SIGN_TIMESTAMP_URL="$(SIGN_TIMESTAMP_URL)" scripts/dist.sh $(DISTRIBUTIONS)
+
+# The project's version, as CMakeLists.txt's project() gives it.
+version:
+	@echo $(VERSION)
 
 # The browser page: a static folder for any web server.
 web: deps-web

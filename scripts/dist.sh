@@ -14,7 +14,7 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "make dist builds what is committed: commit or stash the changes first" >&2
   exit 1
 fi
-version=$(sed -n 's/^project(Kalto VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
+version=${VERSION:?run by make dist, which gives the VERSION}
 newest=$(sed -n 's/^## \([0-9.]*\) (\([0-9-]*\))$/\1 \2/p' CHANGELOG.md | head -1)
 if [[ ${newest% *} != "$version" ]]; then
   echo "CHANGELOG.md's newest entry is '${newest% *}', the project's version $version: add its entry first" >&2

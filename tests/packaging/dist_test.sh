@@ -39,7 +39,7 @@ else
   done
 fi
 dist=$first/dist
-version=$(sed -n 's/^project(Kalto VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+version=$(make -s --no-print-directory -C "$source_dir" version)
 for name in kalto_"$version"_debian-12_amd64.deb Kalto-"$version"-setup.exe kalto-"$version"-portable.exe \
             kalto-convert-"$version".exe kalto-"$version"-site.tar.gz kalto-"$version"-site.zip kalto-"$version".tar.gz; do
   check "dist/ holds $name, in SHA256SUMS" grep -q " $name\$" "$dist/SHA256SUMS"
